@@ -1,10 +1,13 @@
 #include "app/dispatch.h"
 
-#include "app/desktop.h"
-#include "app/messages.h"
-#include "app/program_state.h"
-#include "app/served_functions.h"
-#include "app/toolkit_setup.h"
+#include "shell/desktop.h"
+#include "shell/messages.h"
+#include "shell/program_state.h"
+#include "audit/package_tests.h"
+#include "options/options_commands.h"
+#include "viewers/menu_commands.h"
+#include "views/views.h"
+#include "shell/toolkit_setup.h"
 #include "config/config_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Serves a main-menu item: the function its command code stands for.
 
-#include "app/command_codes.h"
+#include "shell/command_codes.h"
 
 void Dispatch(CommandCode code);
 

@@ -1,8 +1,8 @@
 // The main loop: run the menu, serve what was picked, until quit.
-#include "app/desktop.h"
+#include "shell/desktop.h"
 #include "app/dispatch.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "app/main_loop.h"
+#include "shell/toolkit_setup.h"
 
 void RunMainLoop() {
     toolkit::Menu& menu = MainMenu();

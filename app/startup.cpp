@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/program_state.h"
-#include "app/stages.h"
+#include "shell/program_state.h"
+#include "app/main_loop.h"
+#include "app/shell_hooks.h"
+#include "shell/messages.h"
+#include "shell/stages.h"
 #include "config/config_file.h"
 
 namespace {
@@ -28,10 +31,10 @@ bool UseExtendedMemory() {
 
 }  // namespace
 
-void ReportStartupError(const std::string& text) { std::fprintf(stderr, "Kelvasto: %s\n", text.c_str()); }
 
 int RunKelvasto(const std::vector<std::string>& arguments) {
     programDir = FindProgramDir();
+    InstallShellHooks();
 
     CommandLine line = ParseCommandLine(arguments);
     if (line.bad) {

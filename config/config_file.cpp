@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/file.h"
-#include "package/join_path.h"
+#include "host/join_path.h"
 
 std::string ConfigFilePath(const std::optional<std::string>& configDir, const std::string& programDir) {
     if (configDir) return JoinPath(*configDir, kConfigFileName);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/file.h"
-#include "package/join_path.h"
+#include "host/join_path.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/file.h"
-#include "package/crc32.h"
-#include "package/join_path.h"
+#include "checksum/crc32.h"
+#include "host/join_path.h"
 
 std::uint32_t textByteCount = 0;
 std::uint32_t textCrcRegister = 0xFFFFFFFFu;

@@ -4,8 +4,8 @@
 
 #include "host/file.h"
 #include "package/container.h"
-#include "package/crc32.h"
-#include "package/join_path.h"
+#include "checksum/crc32.h"
+#include "host/join_path.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "package/data_record.h"
 #include "package/field_fetch.h"
 #include "package/front_text.h"
-#include "package/join_path.h"
+#include "host/join_path.h"
 #include "zip/zip_extractor.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "app/help_topics.h"
-#include "app/messages.h"
-#include "app/toolkit_setup.h"
+#include "shell/help_topics.h"
+#include "shell/messages.h"
+#include "shell/toolkit_setup.h"
 #include "toolkit/memory_text.h"
 #include "toolkit/text_viewer.h"
 

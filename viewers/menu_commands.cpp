@@ -1,10 +1,10 @@
 // The main-menu commands served by the viewers: Load (4), the front text
 // sections (30 to 37) and Files in Package (38).
-#include "app/help_topics.h"
-#include "app/package_session.h"
-#include "app/program_state.h"
-#include "app/served_functions.h"
-#include "package/join_path.h"
+#include "shell/help_topics.h"
+#include "shell/package_session.h"
+#include "shell/program_state.h"
+#include "viewers/menu_commands.h"
+#include "host/join_path.h"
 #include "viewers/front_text_viewer.h"
 #include "viewers/text_windows.h"
 

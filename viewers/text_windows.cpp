@@ -1,9 +1,9 @@
 #include "viewers/text_windows.h"
 
-#include "app/help_topics.h"
-#include "app/messages.h"
-#include "app/program_state.h"
-#include "app/toolkit_setup.h"
+#include "shell/help_topics.h"
+#include "shell/messages.h"
+#include "shell/program_state.h"
+#include "shell/toolkit_setup.h"
 #include "host/find.h"
 #include "host/mask.h"
 #include "host/memory.h"

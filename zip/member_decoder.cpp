@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "package/crc32.h"
+#include "checksum/crc32.h"
 #include "zip/explode.h"
 #include "zip/unreduce.h"
 #include "zip/unshrink.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "host/file.h"
-#include "package/crc32.h"
+#include "checksum/crc32.h"
 #include "zip/explode.h"
 #include "zip/implode.h"
 #include "zip/reduce.h"

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "viewers/help_file.h"
-#include "viewers/help_text.h"
+#include "shell/help_file.h"
+#include "shell/help_text.h"
 
 namespace {
 const std::string& TempPath() {

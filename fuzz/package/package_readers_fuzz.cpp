@@ -8,7 +8,7 @@
 #include "host/file.h"
 #include "package/container.h"
 #include "package/data_record.h"
-#include "package/join_path.h"
+#include "host/join_path.h"
 
 namespace {
 

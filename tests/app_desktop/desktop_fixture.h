@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desktop.h"
-#include "app/main_menu.h"
-#include "app/program_state.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "shell/desktop.h"
+#include "shell/main_menu.h"
+#include "shell/program_state.h"
+#include "shell/stages.h"
+#include "shell/toolkit_setup.h"
 #include "support/scripted_desktop.h"
 #include "toolkit/scripted_console.h"
 

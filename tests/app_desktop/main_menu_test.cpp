@@ -1,7 +1,7 @@
 #include <cstring>
 #include <set>
 
-#include "app/command_codes.h"
+#include "shell/command_codes.h"
 #include "desktop_fixture.h"
 #include "toolkit/text_util.h"
 

@@ -1,6 +1,7 @@
-#include "app/desktop_windows.h"
+#include "shell/desktop_windows.h"
 #include "app/dispatch.h"
-#include "app/messages.h"
+#include "app/main_loop.h"
+#include "shell/messages.h"
 #include "desktop_fixture.h"
 #include "support/scripted_desktop.h"
 

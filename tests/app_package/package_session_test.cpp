@@ -2,13 +2,13 @@
 // the desktop: title line, message boxes and the menu's package items.
 #include <gtest/gtest.h>
 
-#include "app/command_codes.h"
-#include "app/desktop.h"
-#include "app/main_menu.h"
-#include "app/package_session.h"
-#include "app/program_state.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "shell/command_codes.h"
+#include "shell/desktop.h"
+#include "shell/main_menu.h"
+#include "shell/package_session.h"
+#include "shell/program_state.h"
+#include "shell/stages.h"
+#include "shell/toolkit_setup.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_dir.h"
 #include "toolkit/keys.h"

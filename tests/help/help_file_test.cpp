@@ -4,7 +4,7 @@
 
 #include "help_fixture.h"
 #include "host/memory.h"
-#include "viewers/help_file.h"
+#include "shell/help_file.h"
 
 using namespace helpfixture;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "viewers/help_text.h"
+#include "shell/help_text.h"
 
 namespace {
 

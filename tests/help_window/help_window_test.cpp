@@ -7,7 +7,7 @@
 
 #include "toolkit/help_window.h"
 #include "toolkit/scripted_console.h"
-#include "viewers/help_text.h"
+#include "shell/help_text.h"
 
 using namespace toolkit;
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/help_topics.h"
+#include "shell/help_topics.h"
 #include "tools/helpc/help_source.h"
-#include "viewers/help_file.h"
+#include "shell/help_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "tools/helpc/help_writer.h"
-#include "viewers/help_file.h"
+#include "shell/help_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "package/container.h"
-#include "package/crc32.h"
-#include "package/join_path.h"
+#include "checksum/crc32.h"
+#include "host/join_path.h"
 #include "support/package_fixture.h"
 #include "support/temp_dir.h"
 

@@ -8,13 +8,14 @@
 
 #include <unistd.h>
 
-#include "app/desktop.h"
-#include "app/help_topics.h"
-#include "app/messages.h"
-#include "app/program_state.h"
-#include "app/show_help.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "shell/desktop.h"
+#include "shell/help_topics.h"
+#include "shell/messages.h"
+#include "shell/program_state.h"
+#include "shell/show_help.h"
+#include "app/main_loop.h"
+#include "shell/stages.h"
+#include "shell/toolkit_setup.h"
 #include "host/memory.h"
 #include "package/load_package.h"
 #include "support/scripted_desktop.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "package/crc32.h"
+#include "checksum/crc32.h"
 #include "package/data_record.h"
 
 namespace testsupport {

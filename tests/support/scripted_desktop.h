@@ -4,9 +4,10 @@
 
 #include <memory>
 
-#include "app/desktop.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "app/shell_hooks.h"
+#include "shell/desktop.h"
+#include "shell/stages.h"
+#include "shell/toolkit_setup.h"
 #include "toolkit/scripted_console.h"
 
 namespace testsupport {
@@ -15,6 +16,7 @@ namespace testsupport {
 inline toolkit::ScriptedConsole* StartScriptedDesktop(int width = 80, int height = 25, bool mono = false) {
     auto owned = std::make_unique<toolkit::ScriptedConsole>(width, height, mono);
     toolkit::ScriptedConsole* console = owned.get();
+    InstallShellHooks();
     if (!InitToolkitOn(std::move(owned)) || !BuildDesktop()) return nullptr;
     ShowDesktop();
     return console;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/messages.h"
+#include "shell/messages.h"
 
 #include "host/paths.h"
 #include "textwin_fixture.h"

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "app/desktop.h"
-#include "app/served_functions.h"
+#include "shell/desktop.h"
+#include "shell/command_codes.h"
+#include "viewers/menu_commands.h"
 #include "host/paths.h"
 #include "textwin_fixture.h"
 #include "toolkit/keys.h"

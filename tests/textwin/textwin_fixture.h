@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop.h"
-#include "app/program_state.h"
-#include "app/stages.h"
-#include "app/toolkit_setup.h"
+#include "shell/desktop.h"
+#include "shell/program_state.h"
+#include "shell/stages.h"
+#include "shell/toolkit_setup.h"
 #include "host/memory.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_dir.h"

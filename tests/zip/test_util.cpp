@@ -7,7 +7,7 @@
 
 #include <stdlib.h>
 
-#include "package/crc32.h"
+#include "checksum/crc32.h"
 
 namespace ziptest {
 

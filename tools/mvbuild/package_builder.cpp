@@ -11,9 +11,9 @@
 #include "host/find.h"
 #include "host/mask.h"
 #include "package/container.h"
-#include "package/crc32.h"
+#include "checksum/crc32.h"
 #include "package/data_record.h"
-#include "package/join_path.h"
+#include "host/join_path.h"
 #include "tools/mvbuild/record_archive.h"
 #include "tools/mvbuild/record_store.h"
 
