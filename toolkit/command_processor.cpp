@@ -102,6 +102,7 @@ CommandProcessor MakeDefaultProcessor(int kind) {
             processor.Bind(CtrlKey('A'), kCmdWordLeft);
             processor.Bind(kKeyCtrlRight, kCmdWordRight);
             processor.Bind(CtrlKey('F'), kCmdWordRight);
+            processor.Bind(CtrlKey('Y'), kCmdClearField);
             break;
         default:
             break;
