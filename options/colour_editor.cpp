@@ -34,24 +34,6 @@ void StoreEntryAttribute(int entry, bool mono, std::uint8_t attr) {
         config.colours[entry].colour = attr;
 }
 
-toolkit::CommandProcessor EditorKeys(bool mouse) {
-    using namespace toolkit;
-    CommandProcessor keys(kKindDirect, {
-        {kKeyUp, kKeyNone, kCmdUp},
-        {kKeyDown, kKeyNone, kCmdDown},
-        {kKeyLeft, kKeyNone, kCmdLeft},
-        {kKeyRight, kKeyNone, kCmdRight},
-        {kKeyEnter, kKeyNone, kCmdSelect},
-        {kKeyEsc, kKeyNone, kCmdQuit},
-        {kKeyF1, kKeyNone, kCmdHelp},
-        {kMouseLeft, kKeyNone, kCmdMouse},
-        {kMouseRight, kKeyNone, kCmdQuit},
-        {kMouseBoth, kKeyNone, kCmdHelp},
-    });
-    keys.EnableMouse(mouse);
-    return keys;
-}
-
 class PictureWindow : public toolkit::Window {
 public:
     PictureWindow(toolkit::Context& context, const toolkit::ColourTable& colours)
@@ -104,7 +86,8 @@ private:
 bool EditColours(toolkit::ColourTable colours) {
     toolkit::Context& context = Toolkit();
     const bool mono = context.Monochrome();
-    const toolkit::CommandProcessor keys = EditorKeys(context.MousePresent());
+    toolkit::CommandProcessor keys = toolkit::MakeArrowKeyProcessor(toolkit::kKindDirect);
+    keys.EnableMouse(context.MousePresent());
     PictureWindow window(context, colours);
     if (!window.Fits()) return false;
     window.Draw();

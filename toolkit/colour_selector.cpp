@@ -3,30 +3,20 @@
 namespace toolkit {
 
 CommandProcessor ColourSelector::KeyTable() {
-    return CommandProcessor(kKindSelector, {
-        {kKeyUp, kKeyNone, kCmdUp},
-        {kKeyDown, kKeyNone, kCmdDown},
-        {kKeyLeft, kKeyNone, kCmdLeft},
-        {kKeyRight, kKeyNone, kCmdRight},
-        {kKeyHome, kKeyNone, kCmdFirst},
-        {kKeyEnd, kKeyNone, kCmdLast},
-        {kKeyEnter, kKeyNone, kCmdSelect},
-        {kKeyEsc, kKeyNone, kCmdQuit},
-        {kKeyF1, kKeyNone, kCmdHelp},
-        {kMouseLeft, kKeyNone, kCmdMouse},
-        {kMouseRight, kKeyNone, kCmdQuit},
-        {kMouseBoth, kKeyNone, kCmdHelp},
-        {kInputD000, kKeyNone, kCmdUpLeft},
-        {kInputD100, kKeyNone, kCmdDownLeft},
-        {kInputD200, kKeyNone, kCmdUpRight},
-        {kInputD300, kKeyNone, kCmdDownRight},
-        // The keypad's corners; Home and End keep their own jumps, so the
-        // left-hand corners take Ctrl.
-        {kKeyCtrlHome, kKeyNone, kCmdUpLeft},
-        {kKeyCtrlEnd, kKeyNone, kCmdDownLeft},
-        {kKeyPgUp, kKeyNone, kCmdUpRight},
-        {kKeyPgDn, kKeyNone, kCmdDownRight},
-    });
+    CommandProcessor keys = MakeArrowKeyProcessor(kKindSelector);
+    keys.Bind(kKeyHome, kCmdFirst);
+    keys.Bind(kKeyEnd, kCmdLast);
+    keys.Bind(kInputD000, kCmdUpLeft);
+    keys.Bind(kInputD100, kCmdDownLeft);
+    keys.Bind(kInputD200, kCmdUpRight);
+    keys.Bind(kInputD300, kCmdDownRight);
+    // The keypad's corners; Home and End keep their own jumps, so the
+    // left-hand corners take Ctrl.
+    keys.Bind(kKeyCtrlHome, kCmdUpLeft);
+    keys.Bind(kKeyCtrlEnd, kCmdDownLeft);
+    keys.Bind(kKeyPgUp, kCmdUpRight);
+    keys.Bind(kKeyPgDn, kCmdDownRight);
+    return keys;
 }
 
 ColourSelector::ColourSelector(Context& context) : Window(context, {}, ColourTable{}), keys_(KeyTable()) {

@@ -110,4 +110,19 @@ CommandProcessor MakeDefaultProcessor(int kind) {
     return processor;
 }
 
+CommandProcessor MakeArrowKeyProcessor(int kind) {
+    return CommandProcessor(kind, {
+        {kKeyUp, kKeyNone, kCmdUp},
+        {kKeyDown, kKeyNone, kCmdDown},
+        {kKeyLeft, kKeyNone, kCmdLeft},
+        {kKeyRight, kKeyNone, kCmdRight},
+        {kKeyEnter, kKeyNone, kCmdSelect},
+        {kKeyEsc, kKeyNone, kCmdQuit},
+        {kKeyF1, kKeyNone, kCmdHelp},
+        {kMouseLeft, kKeyNone, kCmdMouse},
+        {kMouseRight, kKeyNone, kCmdQuit},
+        {kMouseBoth, kKeyNone, kCmdHelp},
+    });
+}
+
 }  // namespace toolkit

@@ -281,10 +281,7 @@ TEST_F(ColourEditorTest, MouseClicksPickACellAndAColour) {
 
 TEST_F(ColourEditorTest, F1OpensTheColoursHelpTopic) {
     Serve(CodeColours, {kKeyF1, kKeyEsc});
-    bool shown = false;
-    for (const Screen& s : console->Waits())
-        for (int row = 1; row <= 25; ++row) shown |= s.RowText(row).find("Choosing a colour") != std::string::npos;
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(EverShown("Choosing a colour"));
 }
 
 class MonoColourEditorTest : public ColourEditorTest {

@@ -117,10 +117,7 @@ TEST_F(OptionsTest, F1OnEveryMiscFieldAsksForTopic47) {
 
 TEST_F(OptionsTest, F1OpensTheMiscHelpTopic) {
     Serve(CodeMisc, {kKeyF1, kKeyEsc});
-    bool shown = false;
-    for (const Screen& s : console->Waits())
-        for (int row = 1; row <= 25; ++row) shown |= s.RowText(row).find("Misc Options") != std::string::npos;
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(EverShown("Misc Options"));
 }
 
 TEST_F(OptionsTest, MiscWritesTheConfigurationFile) {

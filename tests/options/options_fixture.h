@@ -62,6 +62,14 @@ protected:
     const toolkit::Screen& Wait(std::size_t index) const { return console->Waits().at(index); }
     const toolkit::Screen& LastWait() const { return console->Waits().back(); }
 
+    // True when some screen the user saw held the text on a row.
+    bool EverShown(const std::string& text) const {
+        for (const toolkit::Screen& s : console->Waits())
+            for (int row = 1; row <= s.Height(); ++row)
+                if (s.RowText(row).find(text) != std::string::npos) return true;
+        return false;
+    }
+
     std::string ConfigPath() const { return ConfigFilePath(configDir, programDir); }
 
     // A UTF-8 text as the screen holds it.
