@@ -102,11 +102,27 @@ CommandProcessor MakeDefaultProcessor(int kind) {
             processor.Bind(CtrlKey('A'), kCmdWordLeft);
             processor.Bind(kKeyCtrlRight, kCmdWordRight);
             processor.Bind(CtrlKey('F'), kCmdWordRight);
+            processor.Bind(CtrlKey('Y'), kCmdClearField);
             break;
         default:
             break;
     }
     return processor;
+}
+
+CommandProcessor MakeArrowKeyProcessor(int kind) {
+    return CommandProcessor(kind, {
+        {kKeyUp, kKeyNone, kCmdUp},
+        {kKeyDown, kKeyNone, kCmdDown},
+        {kKeyLeft, kKeyNone, kCmdLeft},
+        {kKeyRight, kKeyNone, kCmdRight},
+        {kKeyEnter, kKeyNone, kCmdSelect},
+        {kKeyEsc, kKeyNone, kCmdQuit},
+        {kKeyF1, kKeyNone, kCmdHelp},
+        {kMouseLeft, kKeyNone, kCmdMouse},
+        {kMouseRight, kKeyNone, kCmdQuit},
+        {kMouseBoth, kKeyNone, kCmdHelp},
+    });
 }
 
 }  // namespace toolkit

@@ -66,5 +66,8 @@ private:
 
 // The toolkit's key tables for each kind of component.
 CommandProcessor MakeDefaultProcessor(int kind);
+// Arrows, Enter, ESC, F1 and the mouse buttons alone: the start of a key
+// table that a component makes its own.
+CommandProcessor MakeArrowKeyProcessor(int kind);
 
 }  // namespace toolkit

@@ -27,6 +27,7 @@ enum Command : int {
     kCmdWordRight = 22,
     kCmdScrollLeft = 23,
     kCmdScrollRight = 24,
+    kCmdClearField = 25,  // an entry field emptied (Ctrl-Y)
     kCmdHelp = 31,
     kCmdUpLeft = 130,     // up, then left
     kCmdDownLeft = 131,   // down, then left
