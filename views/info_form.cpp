@@ -3,7 +3,6 @@
 #include "package/field_fetch.h"
 #include "shell/messages.h"
 #include "shell/package_session.h"
-#include "shell/show_help.h"
 #include "shell/toolkit_setup.h"
 #include "toolkit/scroll_form.h"
 
@@ -40,7 +39,6 @@ void RunInfoForm(const InfoFormSpec& spec, const InfoPage& page, const FieldText
         return fieldText ? fieldText(static_cast<std::uint16_t>(field), promptWanted) : std::string();
     });
     toolkit::CommandProcessor& processor = context.Processor(toolkit::kKindForm);
-    processor.SetHelpHook(ShowHelp);
     processor.EnableMouse(context.MousePresent());
     form.Run();
     form.Erase();
