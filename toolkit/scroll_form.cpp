@@ -231,11 +231,11 @@ int ScrollForm::Run() {
         const int page = std::max(1, Rows());
         switch (input.command) {
             case kCmdUp:
-                if (key == CtrlKey('W')) ScrollBy(-1), SettleAfterScroll(false);
+                if (key == CtrlKey('W') || fields_.empty()) ScrollBy(-1), SettleAfterScroll(false);
                 else MoveTo(current_ - 1);
                 break;
             case kCmdDown:
-                if (key == CtrlKey('Z')) ScrollBy(1), SettleAfterScroll(true);
+                if (key == CtrlKey('Z') || fields_.empty()) ScrollBy(1), SettleAfterScroll(true);
                 else MoveTo(current_ + 1);
                 break;
             case kCmdLeft:
