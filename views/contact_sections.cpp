@@ -61,7 +61,8 @@ void AddAddressAndTelephones(InfoPage& page, int labelRow, const Telephones& pho
     for (int line = 0; line < kAddressLines; ++line) {
         const int row = labelRow + 2 + line;
         page.AddValue(row, 5, kAddressWidth, topic);
-        if (line < count) page.AddField(row, kPhonePromptColumn, phones.promptWidth, row, phoneValueColumn, kPhoneWidth, topic);
+        if (line < count)
+            page.AddField(row, kPhonePromptColumn, phones.promptWidth, row, phoneValueColumn, kPhoneWidth, topic);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "package/field_fetch.h"
+#include "shell/desktop_windows.h"
 #include "shell/help_topics.h"
 #include "shell/messages.h"
 #include "shell/package_session.h"
@@ -25,7 +26,8 @@ constexpr int kItemWidth = 30;
 std::string DistributorItemText(int line) {
     const std::string number = std::to_string(line);
     const std::optional<std::string> address = FetchLine("r" + number + "a", kItemWidth, 1, 1);
-    std::string text = " " + PadText(address ? std::optional<std::string_view>(*address) : std::nullopt, ' ', kItemWidth) + " ";
+    std::string text =
+        " " + PadText(address ? std::optional<std::string_view>(*address) : std::nullopt, ' ', kItemWidth) + " ";
     if (const std::optional<std::string> region = FetchLine("r" + number + "r", kItemWidth, 1, 1)) text += *region;
     return text;
 }
@@ -46,6 +48,13 @@ void SelectDistributor() {
         ShowError("Unable to initialize distributor list");
         return;
     }
-    while (list.Run() == toolkit::kCmdSelect) ViewDistributor(list.Current() + 1);
+    // A view leaves its field hint on the status line; the list puts back
+    // what stood there.
+    StatusLineWindow* status = Desktop().statusLine.get();
+    const std::string statusText = status != nullptr ? status->Text() : std::string();
+    while (list.Run() == toolkit::kCmdSelect) {
+        ViewDistributor(list.Current() + 1);
+        if (status != nullptr) status->SetText(statusText);
+    }
     list.Erase();
 }

@@ -71,10 +71,13 @@ std::string OrderingText(std::uint16_t field, bool promptWanted) {
     }
     if (f < kFirstPaymentField) return TwoLineText(f - kOtherCardField + 1, promptWanted, "Other", 8, "ocx", 50);
     if (f < kBankAccountField || (f >= kPurchaseOrderField && f < kOtherPaymentField)) {
-        const int entry = f < kBankAccountField ? f - kFirstPaymentField : kPurchaseOrderEntry + f - kPurchaseOrderField;
-        return PaymentText(entry, promptWanted, "o" + std::string(kPaymentLines[static_cast<std::size_t>(entry)].suffix));
+        const int entry =
+            f < kBankAccountField ? f - kFirstPaymentField : kPurchaseOrderEntry + f - kPurchaseOrderField;
+        return PaymentText(entry, promptWanted,
+                           "o" + std::string(kPaymentLines[static_cast<std::size_t>(entry)].suffix));
     }
-    if (f < kPurchaseOrderField) return TwoLineText(f - kBankAccountField + 1, promptWanted, "Bank Account", 15, "ob", 47);
+    if (f < kPurchaseOrderField)
+        return TwoLineText(f - kBankAccountField + 1, promptWanted, "Bank Account", 15, "ob", 47);
     if (f < kFieldCount) return TwoLineText(f - kOtherPaymentField + 1, promptWanted, "Other", 8, "oxx", 50);
     return {};
 }

@@ -42,7 +42,8 @@ std::string SupportText(std::uint16_t field, bool promptWanted) {
     if (f < kFirstBoardField) return AddressAndTelephoneText(f, promptWanted, "sa", kPhones);
     if (f < kFirstElectronicField) return BulletinBoardText(f - kFirstBoardField, promptWanted, 's', kBoardPromptWidth);
     if (f < kFirstForumField) return ElectronicAddressText(f - kFirstElectronicField, promptWanted, 's', true);
-    if (f < kFieldCount && !promptWanted) return LineValue("ss", kForumWidth, kForumFetchLines, f - kFirstForumField + 1);
+    if (f < kFieldCount && !promptWanted)
+        return LineValue("ss", kForumWidth, kForumFetchLines, f - kFirstForumField + 1);
     return {};
 }
 
