@@ -38,7 +38,8 @@ void SelectDistributor() {
     const int count = static_cast<int>(state.extensions.size());
 
     // One row a distributor; a list taller than the screen cannot be made.
-    toolkit::PickList list(Toolkit(), {kListLeft, kListTop, kListRight, kListTop + count - 1}, ConfigColours(), count,
+    toolkit::Context& context = Toolkit();
+    toolkit::PickList list(context, {kListLeft, kListTop, kListRight, kListTop + count - 1}, ConfigColours(), count,
                            [](int index) { return DistributorItemText(index + 1); });
     list.SetFrame(toolkit::FrameStyle::Double);
     list.SetTitle(" Select Distributor ");
@@ -48,6 +49,11 @@ void SelectDistributor() {
         ShowError("Unable to initialize distributor list");
         return;
     }
+    // The list answers the mouse (a click opens a line, the right button
+    // leaves) while it runs; other pick lists keep their own setting.
+    toolkit::CommandProcessor& processor = context.Processor(toolkit::kKindPickList);
+    const bool mouseWas = processor.MouseEnabled();
+    processor.EnableMouse(context.MousePresent());
     // A view leaves its field hint on the status line; the list puts back
     // what stood there.
     StatusLineWindow* status = Desktop().statusLine.get();
@@ -57,4 +63,5 @@ void SelectDistributor() {
         if (status != nullptr) status->SetText(statusText);
     }
     list.Erase();
+    processor.EnableMouse(mouseWas);
 }

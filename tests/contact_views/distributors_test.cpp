@@ -152,6 +152,20 @@ TEST_F(Distributors, ListShowsOneLinePerDistributorAndOpensEach) {
     EXPECT_EQ(Cells(after), Cells(before));
 }
 
+TEST_F(Distributors, ClickOpensALineAndTheRightButtonLeaves) {
+    OpenList(kDistributors, 25);
+    console->AddClick(toolkit::kMouseLeft, 30, 7);
+    console->AddKey(toolkit::kKeyEsc);
+    console->AddClick(toolkit::kMouseRight, 30, 7);
+    Run(SelectDistributor);
+    // Waits: list (click), r3's view (ESC), list (right button).
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].Text(8, 9, 30), Pad("Iberia", 30));
+    EXPECT_TRUE(ScreenShows(shown[2], " Select Distributor "));
+    EXPECT_EQ(Cells(after), Cells(before));
+    EXPECT_EQ(console->KeysLeft(), 1u);  // the ESC the fixture adds is left over
+}
+
 TEST_F(Distributors, ViewWithPricesAndPaymentsShowsEveryFieldInPlace) {
     const std::vector<FieldRow> fields = FirstDistributorFields();
     ASSERT_EQ(fields.size(), 48u);
