@@ -234,10 +234,7 @@ TEST_F(Distributors, PageShapeFollowsPricesAndPaymentFlags) {
         QueueHelpOnEveryField(rows.size());
         Run([&c] { ViewDistributor(c.distributor); });
         ASSERT_GE(shown.size(), 2u);
-        const int top = c.pageHeight - 17;
-        EXPECT_EQ(shown[1].Text(6, 5 + c.lastBoxRow - top, 1), "\xC0");
-        for (int row = c.lastBoxRow + 1; row <= c.pageHeight; ++row)
-            EXPECT_EQ(shown[1].Text(4, 5 + row - top, 71), std::string(71, ' ')) << "page row " << row;
+        ExpectPageEnd(shown[1], c.pageHeight, c.lastBoxRow);
         ExpectTopics(rows);
         Close();
     }

@@ -62,6 +62,15 @@ protected:
         }
     }
 
+    // A 25-row screen after Ctrl-End: the window's 17 rows end on the
+    // page's last row, below the last box's bottom line.
+    static void ExpectPageEnd(const toolkit::Screen& screen, int pageHeight, int lastBoxRow) {
+        const int top = pageHeight - 17;
+        EXPECT_EQ(screen.Text(6, 5 + lastBoxRow - top, 1), "\xC0");
+        for (int row = lastBoxRow + 1; row <= pageHeight; ++row)
+            EXPECT_EQ(screen.Text(4, 5 + row - top, 71), std::string(71, ' ')) << "page row " << row;
+    }
+
     // Ends the desktop so that the next Open starts afresh.
     void Close() {
         CloseDesktop();

@@ -1,11 +1,12 @@
 // The ordering view against packages built with mvbuild: every prompt and
-// value in place for a rich and an empty record, help per field, leaving
-// with ESC, and the failure message.
+// value in place for a rich and an empty record. Help, the page end, ESC
+// and the failure message: common_view_test.cpp.
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "field_table.h"
+#include "view_cases.h"
 #include "shell/help_topics.h"
 #include "views/views.h"
 
@@ -138,29 +139,7 @@ TEST_F(OrderingView, EveryPromptAndValueInPlaceForRichAndEmptyRecords) {
     }
 }
 
-TEST_F(OrderingView, HelpTopicOfEveryFieldInFieldOrder) {
-    const std::vector<FieldRow> fields = OrderingFields();
-    Open(kRich, 25);
-    QueueHelpOnEveryField(fields.size());
-    Run(ViewOrdering);
-    ExpectTopics(fields);
-}
-
-TEST_F(OrderingView, ScrollsToItsEndAndEscRestoresTheScreen) {
-    Open(kRich, 25);
-    Run(ViewOrdering, {toolkit::kKeyCtrlEnd});
-    ASSERT_EQ(shown.size(), 2u);
-    // The page's last rows: the payment box ends on page row 84, two rows
-    // above the closing row 86 at the window's bottom (screen row 22).
-    EXPECT_EQ(shown[1].Text(6, 20, 1), "\xC0");
-    EXPECT_EQ(shown[1].Text(8, 18, 5), "Other");
-    EXPECT_EQ(Cells(after), Cells(before));
-}
-
-TEST_F(OrderingView, PageThatCannotBeHadShowsTheFailureMessage) {
-    Open(kRich, 25);
-    LimitAllocationsToWhatIsHeld();
-    const toolkit::Screen s = Run(ViewOrdering);
-    EXPECT_TRUE(ScreenShows(s, "Not enough memory to view Ordering information"));
-    EXPECT_EQ(Cells(after), Cells(before));
+ContactViewCase testsupport::OrderingCase() {
+    return {"ViewOrdering", ViewOrdering, kRich, OrderingFields(), 86, 84,
+            "Not enough memory to view Ordering information"};
 }

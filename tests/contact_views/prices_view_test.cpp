@@ -1,12 +1,13 @@
 // The prices and benefits view against packages built with mvbuild: every
-// prompt and value in place for a rich and an empty record, help per
-// field, leaving with ESC, and the failure message.
+// prompt and value in place for a rich and an empty record. Help, the page
+// end, ESC and the failure message: common_view_test.cpp.
 #include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "field_table.h"
+#include "view_cases.h"
 #include "shell/help_topics.h"
 #include "views/views.h"
 
@@ -132,25 +133,7 @@ TEST_F(PricesView, EveryPromptAndValueInPlaceForRichAndEmptyRecords) {
     }
 }
 
-TEST_F(PricesView, HelpTopicOfEveryFieldInFieldOrder) {
-    const std::vector<FieldRow> fields = PricesFields();
-    Open(kRich, 25);
-    QueueHelpOnEveryField(fields.size());
-    Run(ViewPricesBenefits);
-    ExpectTopics(fields);
-}
-
-TEST_F(PricesView, EscRestoresTheScreenCellForCell) {
-    Open(kRich, 25);
-    Run(ViewPricesBenefits, {toolkit::kKeyPgDn, toolkit::kKeyCtrlEnd});
-    EXPECT_EQ(Cells(after), Cells(before));
-    EXPECT_EQ(console->ExhaustedReads(), 0);
-}
-
-TEST_F(PricesView, PageThatCannotBeHadShowsTheFailureMessage) {
-    Open(kRich, 25);
-    LimitAllocationsToWhatIsHeld();
-    const toolkit::Screen s = Run(ViewPricesBenefits);
-    EXPECT_TRUE(ScreenShows(s, "Not enough memory to view Price information"));
-    EXPECT_EQ(Cells(after), Cells(before));
+ContactViewCase testsupport::PricesCase() {
+    return {"ViewPricesBenefits", ViewPricesBenefits, kRich, PricesFields(), 71, 69,
+            "Not enough memory to view Price information"};
 }

@@ -1,12 +1,13 @@
 // The support view against packages built with mvbuild: every prompt and
 // value in place for a rich and an empty record, the InterNet prompt
-// without an address, the forums' two lines of three, help per field,
-// ESC, and the failure message.
+// without an address, the forums' two lines of three. Help, the page end,
+// ESC and the failure message: common_view_test.cpp.
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "field_table.h"
+#include "view_cases.h"
 #include "shell/help_topics.h"
 #include "views/views.h"
 
@@ -90,29 +91,7 @@ TEST_F(SupportView, EveryPromptAndValueInPlaceForRichAndEmptyRecords) {
     }
 }
 
-TEST_F(SupportView, HelpTopicOfEveryFieldInFieldOrder) {
-    const std::vector<FieldRow> fields = SupportFields();
-    Open(kRich, 25);
-    QueueHelpOnEveryField(fields.size());
-    Run(ViewSupport);
-    ExpectTopics(fields);
-}
-
-TEST_F(SupportView, ScrollsToItsEndAndEscRestoresTheScreen) {
-    Open(kRich, 25);
-    Run(ViewSupport, {toolkit::kKeyCtrlEnd});
-    ASSERT_EQ(shown.size(), 2u);
-    // Page height 43 in 17 rows: page row r stands on screen row r - 21,
-    // so the forums box closes on screen row 21.
-    EXPECT_EQ(shown[1].Text(6, 21, 1), "\xC0");
-    EXPECT_EQ(shown[1].Text(8, 20, 25), "GEnie:QUAYSIDEPROGRAMSROU");
-    EXPECT_EQ(Cells(after), Cells(before));
-}
-
-TEST_F(SupportView, PageThatCannotBeHadShowsTheFailureMessage) {
-    Open(kRich, 25);
-    LimitAllocationsToWhatIsHeld();
-    const toolkit::Screen s = Run(ViewSupport);
-    EXPECT_TRUE(ScreenShows(s, "Not enough memory to view Support information"));
-    EXPECT_EQ(Cells(after), Cells(before));
+ContactViewCase testsupport::SupportCase() {
+    return {"ViewSupport", ViewSupport, kRich, SupportFields(), 43, 42,
+            "Not enough memory to view Support information"};
 }
