@@ -94,7 +94,7 @@ void ScrollForm::ShowField(int field) {
     left_ = std::clamp(left_, 0, std::max(0, pageWidth_ - Columns()));
 }
 
-void ScrollForm::Enter(int field) {
+void ScrollForm::Arrive(int field) {
     current_ = field;
     if (fieldHook_) fieldHook_(field);
 }
@@ -109,7 +109,7 @@ void ScrollForm::MoveTo(int field) {
     if (fields_.empty()) return;
     field = std::clamp(field, 0, static_cast<int>(fields_.size()) - 1);
     ShowField(field);
-    if (field != current_) Enter(field);
+    if (field != current_) Arrive(field);
 }
 
 int ScrollForm::FirstVisibleField() const {
@@ -131,7 +131,7 @@ void ScrollForm::ScrollBy(int rows) { top_ = std::clamp(top_ + rows, 0, MaxTop()
 void ScrollForm::SettleAfterScroll(bool down) {
     if (FieldVisible(current_)) return;
     const int field = down ? FirstVisibleField() : LastVisibleField();
-    if (field >= 0) Enter(field);
+    if (field >= 0) Arrive(field);
 }
 
 int ScrollForm::FieldAt(int column, int row) const {
@@ -221,7 +221,7 @@ int ScrollForm::Run() {
     SetLastCommand(kCmdNone);
     if (!fields_.empty()) {
         SetCurrent(current_);
-        Enter(current_);
+        Arrive(current_);
     }
     Draw();
     const int last = static_cast<int>(fields_.size()) - 1;

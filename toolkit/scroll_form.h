@@ -77,7 +77,7 @@ private:
     void DrawScrollBar();
     ScrollBar Bar() const;
     void Click(const InputEvent& event);
-    void Enter(int field);
+    void Arrive(int field);
 
     const CommandProcessor* processor_;
     FrameChars boxChars_ = kSingleFrame;

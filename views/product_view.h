@@ -26,7 +26,7 @@ ProductShape MeasureProduct();
 enum class ProductValue : std::uint8_t {
     Plain,           // first line of code at width
     Date,            // first line of code in the configured date pattern
-    Line,            // line `index` of code, at most maxLines lines
+    Line,            // line `line` of code, at most maxLines lines
     Associations,    // the trade association flags in a row
     CategoryCode,    // product code `index` (1 to 5)
     CategoryLine,    // line `line` of category `index`'s description
