@@ -96,7 +96,7 @@ std::string DistributorText(const DistributorPage& d, int f, bool promptWanted) 
     }
     // Entries of the price, card and payment tables in a row; without the
     // prices the cards begin at field 12.
-    int entry = d.hasPrices ? f - kFirstSectionField : f - 2;
+    int entry = f - kFirstSectionField + (d.hasPrices ? 0 : kPriceLineCount);
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     if (entry < kPriceLineCount) return PriceText(entry, promptWanted, d.Code(kPriceLines[at(entry)].suffix));
     entry -= kPriceLineCount;
