@@ -141,6 +141,20 @@ TEST(ScrollForm, FieldHookOnEveryArrivalAndHelpWithTheFieldsTopic) {
     EXPECT_EQ(f.helped, (std::vector<unsigned>{500, 502, 500}));
 }
 
+// Nothing is cached: every redraw asks for the texts again.
+TEST(ScrollForm, TextsAreAskedForAgainOnEveryDraw) {
+    FormFixture f;
+    std::string suffix = "a";
+    f.form->SetTextSource([&suffix](int field, bool prompt) {
+        return (prompt ? "P" : "V") + std::to_string(field) + suffix;
+    });
+    f.form->SetFieldHook([&suffix](int field) { suffix = field == 1 ? "b" : suffix; });
+    f.Run({kKeyDown});
+    EXPECT_EQ(f.console->Waits().front().Text(15, 9, 3), "V0a");
+    EXPECT_EQ(f.Last().Text(15, 9, 3), "V0b");
+    EXPECT_EQ(f.Last().Text(6, 11, 3), "P1b");
+}
+
 TEST(ScrollForm, MouseClicksFieldsAndScrollBarAndTheWheelScrolls) {
     struct MouseCase {
         const char* name;
