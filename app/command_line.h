@@ -12,7 +12,7 @@ inline constexpr char kUsageText[] =
 struct CommandLine {
     bool bad = false;
     std::optional<std::string> configDir;    // "-d<path>" naming an existing directory, or empty
-    std::optional<std::string> startupPath;  // the last file argument, upper-cased
+    std::optional<std::string> startupPath;  // the last file argument, as typed (shown upper-cased)
 };
 
 // The arguments after the program name, left to right.
