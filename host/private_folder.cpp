@@ -27,7 +27,6 @@ std::atomic<const char*> liveFolders[kSlots];
 
 constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previousActions[std::size(kCleanupSignals)];
-struct sigaction cleanupAction;
 bool handlersInstalled = false;
 
 // A record of the kernel's directory listing (linux_dirent64).
@@ -85,6 +84,9 @@ extern "C" void RemoveFoldersOnSignal(int signal) {
         if (const char* path = slot.exchange(nullptr)) RemoveFolderTree(path);
     const int index = SignalIndex(signal);
     if (index < 0) return;
+    // The signal is blocked while this runs, so a re-raise (here or in the
+    // terminal's handler) arrives as soon as this returns, under whatever
+    // action is in place by then.
     const struct sigaction& previous = previousActions[index];
     ::sigaction(signal, &previous, nullptr);
     if (previous.sa_flags & SA_SIGINFO) {
@@ -92,11 +94,8 @@ extern "C" void RemoveFoldersOnSignal(int signal) {
     } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
         previous.sa_handler(signal);
     } else {
-        ::raise(signal);  // delivered, with the default action, once this returns
-        return;
+        ::raise(signal);
     }
-    // The previous handler came back: the program goes on, so stay in place.
-    ::sigaction(signal, &cleanupAction, nullptr);
     errno = saved;
 }
 
@@ -106,6 +105,7 @@ extern "C" void RemoveFoldersOnSignal(int signal) {
 void InstallHandlersOnce() {
     if (handlersInstalled) return;
     handlersInstalled = true;
+    struct sigaction cleanupAction {};
     cleanupAction.sa_handler = RemoveFoldersOnSignal;
     sigemptyset(&cleanupAction.sa_mask);
     for (int signal : kCleanupSignals) sigaddset(&cleanupAction.sa_mask, signal);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -47,6 +48,11 @@ Bytes PackageWithRepeatedMember(std::size_t padding, unsigned copies, std::strin
     Bytes package = text;
     package.insert(package.end(), archive.begin(), archive.end());
     return package;
+}
+
+extern "C" void RestoreScreenAndReraise(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 bool HasLoadFolder(const std::string& dir) {
@@ -145,6 +151,12 @@ TEST_F(PackageLoad, SigtermDuringALoadLeavesNothingBehind) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // The terminal's own handler is in place before the first load, as
+        // in the program: it restores the screen and raises the signal again.
+        struct sigaction terminal {};
+        terminal.sa_handler = RestoreScreenAndReraise;
+        terminal.sa_flags = SA_RESETHAND;
+        ::sigaction(SIGTERM, &terminal, nullptr);
         for (;;) {
             FreePackageState(state);
             InitPackageState(state);
@@ -158,7 +170,15 @@ TEST_F(PackageLoad, SigtermDuringALoadLeavesNothingBehind) {
     EXPECT_TRUE(HasLoadFolder(temp / "t"));
     ::kill(child, SIGTERM);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    pid_t ended = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the signal did not end the program";
+    }
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     for (const std::string& left : Listing(temp / "t")) ADD_FAILURE() << "left behind: " << left;
 }
