@@ -36,7 +36,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 line.bad = true;
             }
         } else {
-            line.startupPath = host::UpperCaseName(argument);
+            line.startupPath = argument;
         }
     }
     return line;
@@ -49,7 +49,7 @@ std::optional<std::string> FindStartupPackage() {
     for (bool more = search.First("*.DIZ", 0, found); more; more = search.Next(found)) {
         if (host::SameName(found.name, "FILE_ID.DIZ")) continue;
         if (candidate) return std::nullopt;  // a second candidate cancels the first
-        candidate = host::UpperCaseName(found.name);
+        candidate = found.name;
     }
     return candidate;
 }

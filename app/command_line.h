@@ -20,7 +20,7 @@ struct CommandLine {
     bool help = false;     // "--help": usage on standard output, status 0
     bool version = false;  // "--version": the version line, status 0
     std::optional<std::string> configDir;    // "-d<path>" naming an existing directory, or empty
-    std::optional<std::string> startupPath;  // the last file argument, upper-cased
+    std::optional<std::string> startupPath;  // the last file argument, as typed (shown upper-cased)
 };
 
 // The arguments after the program name, left to right.

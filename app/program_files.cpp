@@ -6,8 +6,8 @@
 namespace {
 
 bool HasDataFiles(const std::string& dir) {
-    return host::File::OpenRead(JoinPath(dir, "KELVASTO.HLP")).IsOpen() ||
-           host::File::OpenRead(JoinPath(dir, "CATEGORY.INF")).IsOpen();
+    return host::File::OpenRead(JoinPath(dir, "KELVASTO.HLP"), host::NameLookup::Exact).IsOpen() ||
+           host::File::OpenRead(JoinPath(dir, "CATEGORY.INF"), host::NameLookup::Exact).IsOpen();
 }
 
 std::string WithSeparator(std::string dir) {

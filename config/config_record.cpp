@@ -14,6 +14,9 @@ namespace {
 
 const ConfigRecord* tempDirRecord = nullptr;
 constexpr std::size_t kMaxTempDirLength = sizeof(ConfigRecord::tempDir) - 1;
+// A default longer than the field: the field holds its first 79 bytes, and
+// while it still does, the whole value is the one used.
+std::string wholeDefaultTempDir;
 
 std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -22,14 +25,10 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// The host's stand-in for DOS's "C:\". A value too long for the 79
-// characters of tempDir is passed over rather than cut into another path.
+// The host's stand-in for DOS's "C:\".
 std::string DefaultTempDir() {
     for (const char* name : {"TEMP", "TMP", "TMPDIR"}) {
-        if (auto value = host::GetEnvironment(name)) {
-            std::string trimmed = TrimBlanks(*value);
-            if (trimmed.size() <= kMaxTempDirLength) return trimmed;
-        }
+        if (auto value = host::GetEnvironment(name)) return TrimBlanks(*value);
     }
     return "/tmp";
 }
@@ -42,7 +41,9 @@ bool SetConfigDefaults(ConfigRecord& record) {
     SetFieldText(record.timeFormat, "Hh:mmt");
     record.allowEmsSwap = 1;
     record.allowXmsSwap = 0;
-    SetFieldText(record.tempDir, DefaultTempDir());
+    const std::string tempDir = DefaultTempDir();
+    SetFieldText(record.tempDir, tempDir);
+    wholeDefaultTempDir = tempDir.size() > kMaxTempDirLength ? tempDir : std::string();
     SetTempDirReference(record);
     return true;
 }
@@ -51,5 +52,8 @@ void SetTempDirReference(const ConfigRecord& record) { tempDirRecord = &record; 
 
 std::string TempDirectory() {
     if (!tempDirRecord) return {};
-    return std::string(FieldText(tempDirRecord->tempDir));
+    const std::string_view field = FieldText(tempDirRecord->tempDir);
+    if (!wholeDefaultTempDir.empty() && field == std::string_view(wholeDefaultTempDir).substr(0, kMaxTempDirLength))
+        return wholeDefaultTempDir;
+    return std::string(field);
 }

@@ -72,7 +72,9 @@ std::string_view FieldText(const char (&field)[N]) {
 bool SetConfigDefaults(ConfigRecord& record);
 
 // The temporary directory: the record's tempDir that the defaults, a read
-// of the file or the options dialog last pointed at.
+// of the file or the options dialog last pointed at. A default from TEMP,
+// TMP or TMPDIR longer than the field is used whole while the field still
+// holds its first 79 bytes; only KELVASTO.CFG is bound by the field.
 void SetTempDirReference(const ConfigRecord& record);
 std::string TempDirectory();
 

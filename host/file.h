@@ -4,10 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace host {
+
+// How the last component of a path is found. A name the user gave is
+// found ignoring case; a name the program makes itself (KELVASTO.CFG,
+// MV_TEMP.ZIP, TOLVERAN) is used exactly, so no directory is listed for it.
+// The directories on the way are resolved either way.
+enum class NameLookup { IgnoringCase, Exact };
+
+// The path a file operation uses for the given name.
+std::string LookUpPath(std::string_view path, NameLookup lookup);
 
 class File {
 public:
@@ -18,14 +28,16 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Opens an existing file for reading only.
-    static File OpenRead(std::string_view path);
-    // Opens an existing file for reading and writing.
-    static File OpenReadWrite(std::string_view path);
+    // Opens an existing regular file for reading only. Anything else (a
+    // directory, a pipe, a device, a socket) is refused at once, without
+    // waiting for a writer or reading without end.
+    static File OpenRead(std::string_view path, NameLookup lookup = NameLookup::IgnoringCase);
+    // Opens an existing regular file for reading and writing.
+    static File OpenReadWrite(std::string_view path, NameLookup lookup = NameLookup::IgnoringCase);
     // Creates a file for writing in a directory others may share: a stale
     // file of that name is deleted first, then the file is created
     // exclusively, never through a symbolic link, mode 0600.
-    static File CreateSafe(std::string_view path);
+    static File CreateSafe(std::string_view path, NameLookup lookup = NameLookup::IgnoringCase);
 
     bool IsOpen() const { return fd_ >= 0; }
     // Bytes read; 0 at the end of the file and on an error.
@@ -39,11 +51,19 @@ public:
     bool Close();
 
 private:
+    friend bool ReplaceFile(std::string_view, std::span<const std::uint8_t>, NameLookup);
     explicit File(int fd) : fd_(fd) {}
     int fd_ = -1;
 };
 
 // Deletes a file; false when it did not exist or could not be deleted.
-bool DeleteFile(std::string_view path);
+bool DeleteFile(std::string_view path, NameLookup lookup = NameLookup::IgnoringCase);
+
+// Writes bytes to a new private file beside path and renames it over path,
+// so a failed write (a full disk, a size limit) leaves the old file as it
+// was. A symbolic link at path is replaced, never written through. Returns
+// false on any failure.
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> bytes,
+                 NameLookup lookup = NameLookup::IgnoringCase);
 
 }  // namespace host

@@ -85,13 +85,15 @@ private:
         const std::string_view description = line.substr(end + 1);
         if (description.empty()) return true;
         for (std::size_t i = 0; i < kProductCodeCount; ++i) {
-            if (CategoryMatches(token, state_.productCodes[i]) && !AddNode(state_.categoryLists[i], description))
-                return false;
+            if (!CategoryMatches(token, state_.productCodes[i])) continue;
+            if (nodes_ == kMaxCategoryNodes || !AddNode(state_.categoryLists[i], description)) return false;
+            ++nodes_;
         }
         return true;
     }
 
     PackageState& state_;
+    std::size_t nodes_ = 0;
     std::string line_;
     bool afterCr_ = false;
     bool ended_ = false;
@@ -132,7 +134,7 @@ CategoryResult LoadCategories(PackageState& state, std::string_view programDirec
     ClearLists(state);
     // A directory of "./" is the current one: the bare name finds the same file.
     if (programDirectory == "./") programDirectory = {};
-    host::File file = host::File::OpenRead(JoinPath(programDirectory, kCategoryFileName));
+    host::File file = host::File::OpenRead(JoinPath(programDirectory, kCategoryFileName), host::NameLookup::Exact);
     if (!file.IsOpen()) {
         if (!AddNode(state.categoryLists[0], kNoCategoryFileText)) return CategoriesOutOfMemory;
         return CategoriesNoFile;

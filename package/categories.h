@@ -15,6 +15,11 @@ inline constexpr std::string_view kNoCategoryFileText =
     "(text descriptions unavailable; no CATEGORY.INF file with KELVASTO.EXE)";
 inline constexpr std::string_view kCategoryMemoryMessage = "Out of memory reading categories";
 inline constexpr std::size_t kMaxCategoryLine = 254;
+// The program's own memory bound for the descriptions of one package: a
+// sound file gives each product code a handful of levels, while allocation
+// on this host would never fail however large a hostile file grows. Past
+// it the reading stops as it does when memory runs out.
+inline constexpr std::size_t kMaxCategoryNodes = 4096;
 
 enum CategoryResult : int {
     CategoriesLoaded = 0,

@@ -5,6 +5,7 @@
 #include "host/file.h"
 #include "checksum/crc32.h"
 #include "host/join_path.h"
+#include "zip/member_decoder.h"
 
 std::uint32_t textByteCount = 0;
 std::uint32_t textCrcRegister = 0xFFFFFFFFu;
@@ -40,7 +41,8 @@ ContainerResult ReadPackageContainer(std::string_view packagePath, std::string_v
 
     host::File package = host::File::OpenRead(packagePath);
     if (!package.IsOpen()) return ContainerCannotOpen;
-    host::File archive = host::File::CreateSafe(JoinPath(tempDir, kTempArchiveName));
+    const std::int64_t packageSize = package.Size();
+    host::File archive = host::File::CreateSafe(JoinPath(tempDir, kTempArchiveName), host::NameLookup::Exact);
     if (!archive.IsOpen()) return ContainerCannotWrite;
 
     const std::size_t bufferSize = std::min(buffer.size(), kMaxContainerBuffer);
@@ -49,6 +51,8 @@ ContainerResult ReadPackageContainer(std::string_view packagePath, std::string_v
     bool seenCtrlZ = false;
     int reads = 0;
     std::size_t got = 1;
+    std::uint64_t copied = 0;
+    std::uint64_t readBefore = 0;  // bytes of the file before this read
     while (got > 0 && result == ContainerSplit) {
         got = package.Read(buffer.data(), bufferSize);
         ++reads;
@@ -58,7 +62,8 @@ ContainerResult ReadPackageContainer(std::string_view packagePath, std::string_v
         }
         if (reads == 2 && got == 0) result = ContainerSplitWhole;
         std::size_t scanned = 0;
-        if (!seenCtrlZ) {
+        const bool searching = !seenCtrlZ;
+        if (searching) {
             while (scanned < got) {
                 const std::uint8_t byte = buffer[scanned++];
                 ++textByteCount;
@@ -75,10 +80,23 @@ ContainerResult ReadPackageContainer(std::string_view packagePath, std::string_v
                 }
             }
         }
+        // A data portion beyond what the extraction can use is refused
+        // before any of it is written (and while it is, should the file grow).
+        if (searching && seenCtrlZ && packageSize >= 0 &&
+            static_cast<std::uint64_t>(packageSize) > readBefore + scanned + zip::kMaxOneMemberArchiveSize) {
+            result = ContainerDataTooLarge;
+            break;
+        }
         if (seenCtrlZ && got > scanned) {
             const std::size_t rest = got - scanned;
+            copied += rest;
+            if (copied > zip::kMaxOneMemberArchiveSize) {
+                result = ContainerDataTooLarge;
+                break;
+            }
             if (archive.Write(buffer.data() + scanned, rest) != rest) result = ContainerCannotWrite;
         }
+        readBefore += got;
     }
     if (!archive.Close() && (result == ContainerSplit || result == ContainerSplitWhole))
         result = ContainerCannotWrite;

@@ -14,6 +14,9 @@ enum ContainerResult : int {
     ContainerCannotOpen = 2,     // "Unable to read MORVANTE file %s"
     ContainerCannotWrite = 3,    // "Unable to write temporary file MV_TEMP.ZIP"
     ContainerNoCtrlZ = 4,        // "%s is not a MORVANTE file, or is corrupted (1)"
+    // The data portion is larger than any record archive can be; nothing
+    // of it is copied. "Unable to extract data record; file may be corrupted"
+    ContainerDataTooLarge = 5,
 };
 
 inline constexpr std::size_t kMaxContainerBuffer = 61440;
@@ -29,6 +32,7 @@ extern std::uint32_t textCrcRegister;
 // over the same ranges the split covers; complemented, as the record stores it.
 std::uint32_t TextPortionCrc(std::span<const std::uint8_t> text);
 
-// Reads the package in pieces of buffer.size() bytes (at most 61440).
+// Reads the package in pieces of buffer.size() bytes (at most 61440) and
+// writes tempDir/MV_TEMP.ZIP, the name used exactly.
 ContainerResult ReadPackageContainer(std::string_view packagePath, std::string_view tempDir,
                                      std::span<std::uint8_t> buffer);

@@ -62,7 +62,7 @@ RecordResult ReadDataRecord(std::string_view tempDir, std::span<std::uint8_t> re
         chain.file.Close();
         if (record.size() < kDataRecordSize) return RecordCannotOpen;
         chain.main = reinterpret_cast<const DataRecord*>(record.data());
-        chain.file = host::File::OpenRead(JoinPath(tempDir, kRecordMemberName));
+        chain.file = host::File::OpenRead(JoinPath(tempDir, kRecordMemberName), host::NameLookup::Exact);
         if (!chain.file.IsOpen()) return RecordCannotOpen;
         size = kDataRecordSize;
     } else if (!chain.main || !chain.file.IsOpen() || record.size() < kExtensionRecordSize) {

@@ -7,6 +7,7 @@
 #include "host/mask.h"
 #include "host/memory.h"
 #include "host/paths.h"
+#include "host/private_folder.h"
 #include "package/categories.h"
 #include "package/container.h"
 #include "package/data_record.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr std::size_t kTextBufferSizes[] = {61440, 32768, 16384};
+constexpr char kExtractFailedMessage[] = "Unable to extract data record; file may be corrupted";
 
 std::string Format(const char* pattern, std::string_view value) {
     std::string out;
@@ -102,8 +104,13 @@ bool LoadPackage(PackageState& state, std::string_view packagePath, const LoadSe
         zip::ZipExtractor::Initialize();
         componentInitialised = true;
     }
-    auto fail = [&](const std::string& message) {
-        services.showError(message);
+    const std::string_view shownPath = services.shownPath.empty() ? packagePath : services.shownPath;
+    auto message = [&](const char* pattern, std::string_view path) {
+        if (services.formatPathMessage) return services.formatPathMessage(pattern, path);
+        return Format(pattern, path);
+    };
+    auto fail = [&](const std::string& text) {
+        services.showError(text);
         return true;
     };
 
@@ -130,49 +137,56 @@ bool LoadPackage(PackageState& state, std::string_view packagePath, const LoadSe
 
     const std::string tempDir = TempDirectory();
     if (!host::DirectoryExists(tempDir)) {
-        services.showError(Format("Can't find temp dir \"%s\"", tempDir));
+        services.showError(message("Can't find temp dir \"%s\"", tempDir));
         return fail("Use Options Misc command to define your temporary-files directory");
     }
 
-    host::DeleteFile(JoinPath(tempDir, kTempArchiveName));
-    switch (ReadPackageContainer(packagePath, tempDir, std::span(state.textBuffer, state.textBufferSize))) {
+    // MV_TEMP.ZIP and TOLVERAN live in a folder of this load's own, so no
+    // other program sharing the directory can see, plant or block them, and
+    // the folder goes with everything in it on every way out of the load.
+    const host::PrivateFolder folder(tempDir);
+    if (!folder.IsOpen()) return fail("Unable to write temporary file MV_TEMP.ZIP");
+    const std::string& workDir = folder.Path();
+
+    switch (ReadPackageContainer(packagePath, workDir, std::span(state.textBuffer, state.textBufferSize))) {
         case ContainerSplitWhole:
             state.frontTextAvailable = !sharesRecord;
             break;
         case ContainerSplit:
             break;
         case ContainerCannotOpen:
-            return fail(Format("Unable to read MORVANTE file %s", packagePath));
+            return fail(message("Unable to read MORVANTE file %s", shownPath));
         case ContainerCannotWrite:
             return fail("Unable to write temporary file MV_TEMP.ZIP");
         case ContainerNoCtrlZ:
-            return fail(Format("%s is not a MORVANTE file, or is corrupted (1)", packagePath));
+            return fail(message("%s is not a MORVANTE file, or is corrupted (1)", shownPath));
+        case ContainerDataTooLarge:
+            return fail(kExtractFailedMessage);
     }
 
     const std::string savedDir = host::CurrentDirectory();
     if (savedDir.empty()) return fail("Unable to save current working directory");
-    if (!host::ChangeDirectory(tempDir)) return fail(Format("Can't find temp dir \"%s\"", tempDir));
+    if (!host::ChangeDirectory(workDir)) return fail(message("Can't find temp dir \"%s\"", tempDir));
 
-    // From here to the change back the temporary directory is current; every
-    // way out restores the caller's.
-    host::DeleteFile(kRecordMemberName);
+    // From here to the change back the private folder is current; every way
+    // out restores the caller's directory.
     if (!extractor.Open(kTempArchiveName)) {
         host::ChangeDirectory(savedDir);
         return fail("Unable to open temporary file MV_TEMP.ZIP");
     }
-    extractor.ExtractMatching("TOLVERAN.");
-    if (!host::ChangeDirectory(savedDir)) return fail(Format("Can't return to dir \"%s\"", savedDir));
-    if (extractor.TakeError() != 0) return fail("Unable to extract data record; file may be corrupted");
+    extractor.ExtractFirstMatching("TOLVERAN.", kRecordMemberName);
+    if (!host::ChangeDirectory(savedDir)) return fail(message("Can't return to dir \"%s\"", savedDir));
+    if (extractor.TakeError() != 0) return fail(kExtractFailedMessage);
     extractor.Close();
-    host::DeleteFile(JoinPath(tempDir, kTempArchiveName));
+    host::DeleteFile(JoinPath(workDir, kTempArchiveName), host::NameLookup::Exact);
 
-    const RecordResult result = ReadExtensions(state, tempDir, services);
-    if (const char* message = RecordMessage(result)) services.showError(Format(message, packagePath));
+    const RecordResult result = ReadExtensions(state, workDir, services);
+    if (const char* text = RecordMessage(result)) services.showError(message(text, shownPath));
     if (result == RecordNoAuthorKeys) services.showHelpTopic(kHelpTopicValidationWarning);
-    host::DeleteFile(JoinPath(tempDir, kRecordMemberName));
+    host::DeleteFile(JoinPath(workDir, kRecordMemberName), host::NameLookup::Exact);
     if (result != RecordValid && result != RecordNoAuthorKeys) return true;
 
-    state.fileName = LoadedFileName(packagePath);
+    state.fileName = LoadedFileName(shownPath);
     state.fileDir = LoadedFileDir(packagePath);
     for (std::size_t i = 0; i < kProductCodeCount; ++i) {
         char code[4] = {'p', 'c', static_cast<char>('1' + i), '\0'};

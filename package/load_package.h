@@ -12,7 +12,14 @@
 // boxes, the help window and the file viewer.
 struct LoadServices {
     std::string programDir;  // where CATEGORY.INF lies
+    // The package as messages and the loaded file name show it (the command
+    // line's name upper-cased); empty: the path as given. The file itself is
+    // always opened by the path as given.
+    std::string shownPath;
     std::function<void(const std::string&)> showError;
+    // The text of a message whose "%s" stands for a path; the shell fits the
+    // path into its box. Unset: the path in place, whole.
+    std::function<std::string(std::string_view pattern, std::string_view path)> formatPathMessage;
     std::function<void(int topic)> showHelpTopic;
     std::function<void(const std::string& path)> viewFileIdDiz;
 };

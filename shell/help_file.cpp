@@ -75,7 +75,8 @@ std::optional<std::size_t> DecodeTopicInPlace(std::span<std::uint8_t> buffer, st
 
 HelpOpenResult HelpFile::Open(std::string_view path) {
     Close();
-    file_ = host::File::OpenRead(path);
+    // KELVASTO.HLP is installed under that name: no folder is listed for it.
+    file_ = host::File::OpenRead(path, host::NameLookup::Exact);
     if (!file_.IsOpen()) return HelpOpenResult::Missing;
     fileSize_ = file_.Size();
 

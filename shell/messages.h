@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Message classes below this are errors, from it on notes.
@@ -16,6 +17,11 @@ inline constexpr std::uint16_t kErrorClass = 10000;
 void ShowMessage(std::uint16_t messageClass, std::string_view text);
 inline void ShowError(std::string_view text) { ShowMessage(kErrorClass, text); }
 inline void ShowNote(std::string_view text) { ShowMessage(kNoteClass, text); }
+
+// The text of a message whose "%s" stands for a host path. In the message
+// box the path shows through code page 437 and, when the whole would not
+// fit, loses its middle to "..." so that the sentence keeps its end.
+std::string PathMessage(std::string_view pattern, std::string_view path);
 
 // A blank and the text on the status line, padded to its width.
 void ShowStatusText(std::string_view text);

@@ -6,6 +6,7 @@
 #include "shell/program_state.h"
 #include "shell/stages.h"
 #include "shell/title_fields.h"
+#include "host/mask.h"
 #include "package/field_fetch.h"
 #include "package/load_package.h"
 
@@ -28,10 +29,14 @@ PackageContents ContentsOf(const PackageState& state) {
     return contents;
 }
 
-LoadServices ShellServices() {
+LoadServices ShellServices(const std::string& shownPath) {
     LoadServices services;
     services.programDir = DataDir();
+    services.shownPath = shownPath;
     services.showError = [](const std::string& text) { ShowError(text); };
+    services.formatPathMessage = [](std::string_view pattern, std::string_view path) {
+        return PathMessage(pattern, path);
+    };
     services.showHelpTopic = [](int topic) { ShowHelpTopic(static_cast<unsigned>(topic)); };
     services.viewFileIdDiz = [](const std::string& path) {
         if (fileIdDizViewer != nullptr) fileIdDizViewer(path);
@@ -40,9 +45,9 @@ LoadServices ShellServices() {
 }
 
 // Loads into the freshly reset state and brings the menu into line.
-bool LoadAndEnable(const std::string& path) {
+bool LoadAndEnable(const std::string& path, const std::string& shownPath = {}) {
     ShowLoadingNotice();
-    if (LoadPackage(package, path, ShellServices())) {
+    if (LoadPackage(package, path, ShellServices(shownPath))) {
         FreePackageState(package);
         InitPackageState(package);
         DisablePackageItems();
@@ -68,7 +73,8 @@ void LoadStartupPackage() {
         DisablePackageItems();
         return;
     }
-    LoadAndEnable(*startupPath);
+    // Opened as typed; shown as DOS spells it.
+    LoadAndEnable(*startupPath, host::UpperCaseName(*startupPath));
 }
 
 bool OpenPackage(const std::string& path) {

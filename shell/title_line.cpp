@@ -9,6 +9,7 @@
 #include "shell/program_state.h"
 #include "shell/title_fields.h"
 #include "toolkit/colours.h"
+#include "toolkit/host_text.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ void WriteTitleLine(toolkit::Window& line) {
         return;
     }
     line.WriteText(25, 1, "Loaded:", normal);
-    std::string name = LoadedFileName();
+    // The file name is host text; the product and version are the record's own.
+    std::string name = toolkit::HostToCp437(LoadedFileName());
     if (const std::optional<std::string> product = FetchTitleField("pp", 30)) {
         name += " (" + *product;
         if (const std::optional<std::string> version = FetchTitleField("pv", 5)) name += " v" + *version;

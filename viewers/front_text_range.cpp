@@ -68,7 +68,8 @@ std::optional<SectionRange> FindSectionRange(const FrontTextPositions& index, in
         atTextEnd = true;
     }
     // An "About" section placed behind the others ends every section that
-    // would otherwise run to the end of the text.
-    if (atTextEnd && index.about && *index.about > *start && *index.about < *end) end = index.about;
+    // would otherwise run to the end of the text, wherever it stands after
+    // the section's start, behind the compressed-data banner too.
+    if (atTextEnd && index.about && *index.about > *start) end = index.about;
     return SectionRange{*start, *end};
 }

@@ -8,6 +8,7 @@
 
 #include "zip/zip_directory.h"
 #include "zip/zip_error.h"
+#include "zip/zip_format.h"
 
 namespace zip {
 
@@ -17,6 +18,13 @@ namespace zip {
 inline constexpr std::uint32_t kMaxMemberSize = 16u << 20;
 // Room for the worst expansion any of the methods can show on that size.
 inline constexpr std::uint32_t kMaxCompressedSize = 3 * kMaxMemberSize;
+// The most an archive can need to deliver one member: its local header
+// with the longest name and extra field, its data at the bound above, the
+// directory at its bound, the end record with the longest comment (about
+// 64 MiB). A record archive holds one member; more bytes are never needed.
+inline constexpr std::uint64_t kMaxOneMemberArchiveSize =
+    kLocalHeaderSize + 2 * std::uint64_t{0xFFFF} + kMaxCompressedSize + kMaxDirectorySize + kEndRecordSize +
+    kMaxCommentSize;
 
 // Whether the member can be decoded at all: not encrypted, a method from
 // 0 to 6, sizes within bounds. The version needed is the caller's policy.

@@ -7,12 +7,6 @@
 #include "zip/zip_format.h"
 
 namespace zip {
-namespace {
-
-// A directory of 65535 entries with ordinary names is a few MiB.
-constexpr std::uint64_t kMaxDirectorySize = 16u << 20;
-
-}  // namespace
 
 ZipError ReadDirectory(ByteSource& source, ZipDirectory& directory) {
     directory = {};

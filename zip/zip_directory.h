@@ -12,6 +12,9 @@
 
 namespace zip {
 
+// A directory of 65535 entries with ordinary names is a few MiB.
+inline constexpr std::uint64_t kMaxDirectorySize = 16u << 20;
+
 struct ZipEntry {
     std::string name;  // as stored, not yet judged safe
     std::uint16_t versionNeeded = 0;

@@ -60,15 +60,20 @@ bool ZipExtractor::Open(std::string_view path) {
     return e == ZipOk;
 }
 
-void ZipExtractor::ExtractMatching(std::string_view mask) {
+bool ZipExtractor::ReadyToExtract() {
     if (!archive_) {
         SetError(ZipNotOpen);
-        return;
+        return false;
     }
     if (archive_->directoryError != ZipOk) {
         SetError(archive_->directoryError);
-        return;
+        return false;
     }
+    return true;
+}
+
+void ZipExtractor::ExtractMatching(std::string_view mask) {
+    if (!ReadyToExtract()) return;
     bool matched = false;
     const auto& entries = archive_->directory.entries;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -76,7 +81,7 @@ void ZipExtractor::ExtractMatching(std::string_view mask) {
         matched = true;
         ZipError e;
         try {
-            e = ExtractMember(i);
+            e = ExtractMember(i, entries[i].name);
         } catch (const std::bad_alloc&) {
             e = ZipOutOfMemory;
         }
@@ -88,7 +93,24 @@ void ZipExtractor::ExtractMatching(std::string_view mask) {
     if (!matched) SetError(ZipNoMatch);
 }
 
-ZipError ZipExtractor::ExtractMember(std::size_t index) {
+void ZipExtractor::ExtractFirstMatching(std::string_view mask, std::string_view outputName) {
+    if (!ReadyToExtract()) return;
+    const auto& entries = archive_->directory.entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!host::MatchMask(LastNameComponent(entries[i].name), mask)) continue;
+        ZipError e;
+        try {
+            e = ExtractMember(i, outputName);
+        } catch (const std::bad_alloc&) {
+            e = ZipOutOfMemory;
+        }
+        SetError(e);
+        return;
+    }
+    SetError(ZipNoMatch);
+}
+
+ZipError ZipExtractor::ExtractMember(std::size_t index, std::string_view outputName) {
     const ZipEntry& entry = archive_->directory.entries[index];
     if (!IsPlainFileName(entry.name)) return ZipUnsafeName;
     if ((entry.versionNeeded & 0xFF) > kVersion10) return ZipUnsupportedVersion;
@@ -98,11 +120,12 @@ ZipError ZipExtractor::ExtractMember(std::size_t index) {
     if (const ZipError e = ReadMemberData(archive_->source, archive_->directory, entry, data); e != ZipOk) return e;
     if (const ZipError e = DecodeMember(entry, data, bytes); e != ZipOk) return e;
 
-    host::File file = host::File::CreateSafe(entry.name);
+    if (!IsPlainFileName(outputName)) return ZipUnsafeName;
+    host::File file = host::File::CreateSafe(outputName, host::NameLookup::Exact);
     if (!file.IsOpen()) return ZipWriteFailed;
     const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size();
     if (!file.Close() || !written) {
-        host::DeleteFile(entry.name);
+        host::DeleteFile(outputName, host::NameLookup::Exact);
         return ZipWriteFailed;
     }
     return ZipOk;

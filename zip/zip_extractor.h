@@ -37,6 +37,12 @@ public:
     // Extracts every member matching the mask ("TOLVERAN.", "*.*") into the
     // current directory; stops at the first error. No match is an error.
     void ExtractMatching(std::string_view mask);
+    // Extracts only the first member (in central directory order) whose
+    // name matches the mask, written as outputName: an archive that names
+    // one member many times costs one extraction, and the file made has
+    // the one name its reader opens ("TOLVERAN." or "tolveran" is still
+    // the member TOLVERAN, as on DOS). No match is an error.
+    void ExtractFirstMatching(std::string_view mask, std::string_view outputName);
     // Returns the first error since the last call and clears it.
     ZipError TakeError();
     void Close();
@@ -44,7 +50,8 @@ public:
 private:
     struct Archive;
     void SetError(ZipError error);
-    ZipError ExtractMember(std::size_t index);
+    ZipError ExtractMember(std::size_t index, std::string_view outputName);
+    bool ReadyToExtract();
 
     std::unique_ptr<Archive> archive_;
     ZipError error_ = ZipOk;

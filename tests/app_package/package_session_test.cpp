@@ -2,6 +2,8 @@
 // the desktop: title line, message boxes and the menu's package items.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/command_codes.h"
 #include "shell/desktop.h"
 #include "shell/main_menu.h"
@@ -86,4 +88,30 @@ TEST_F(PackageSession, OpeningAnotherPackageReplacesTheFirst) {
     EXPECT_FALSE(PackageLoaded());
     EXPECT_EQ(TitleLine().substr(29, 23), "No MORVANTE file loaded");
     EXPECT_FALSE(Enabled(CodeProduct));
+}
+
+// The command line's name is opened as typed and shown as DOS spells it,
+// through code page 437 like every host name.
+TEST_F(PackageSession, StartupNameIsOpenedAsTypedAndShownUpperCased) {
+    const std::string dir = temp / "pkgs";
+    std::filesystem::create_directory(dir);
+    std::filesystem::copy_file(kSamples + "/minimal/MINIMAL.DIZ", dir + "/t\xC3\xABst.diz");
+    testsupport::WriteText(dir + "/T\xC3\xABST.DIZ", "not a package\x1a");
+    StartWith(dir + "/t\xC3\xABst.diz");
+    ASSERT_TRUE(PackageLoaded());
+    EXPECT_EQ(TitleLine().substr(24, 18), "Loaded: T\x89ST.DIZ (");  // ë is 0x89 in code page 437
+}
+
+// A message too long for its box keeps its end: the path loses its middle.
+TEST_F(PackageSession, LongPathInAMessageIsShortenedInTheMiddle) {
+    std::string dir = temp / "";
+    for (int i = 0; i < 6; ++i) dir += "a-rather-long-folder-name-" + std::to_string(i) + "/";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(kSamples + "/broken/LOWMAGIC.DIZ", dir + "LOWMAGIC.DIZ");
+    console->AddKeys({toolkit::kKeyEnter});
+    EXPECT_FALSE(OpenPackage(dir + "LOWMAGIC.DIZ"));
+    ASSERT_EQ(console->Waits().size(), 1u);
+    const std::string shown = console->Waits().at(0).Text(5, 17, 72);
+    EXPECT_EQ(shown.substr(0, 9), "File " + dir.substr(0, 4));
+    EXPECT_EQ(shown.substr(shown.size() - 60), ".../LOWMAGIC.DIZ is not a MORVANTE file, or is corrupted (2)");
 }

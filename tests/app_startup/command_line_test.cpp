@@ -9,14 +9,6 @@
 
 using namespace testsupport;
 
-namespace {
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-}  // namespace
-
 TEST(CommandLine, OptionsAndFileArgument) {
     TempDir dir;
     std::filesystem::create_directory(dir / "CFG");
@@ -28,9 +20,9 @@ TEST(CommandLine, OptionsAndFileArgument) {
     } cases[] = {
         {{"-d" + (dir / "CFG"), "PKG.DIZ"}, false, dir / "CFG", "PKG.DIZ"},
         {{"PKG.DIZ", "-d" + (dir / "CFG")}, false, dir / "CFG", "PKG.DIZ"},
-        {{"pkg.diz"}, false, std::nullopt, "PKG.DIZ"},
-        {{"a.diz", "sub/b.diz"}, false, std::nullopt, "SUB/B.DIZ"},  // a later one replaces
-        {{"-x", "pkg.diz"}, true, std::nullopt, "PKG.DIZ"},
+        {{"pkg.diz"}, false, std::nullopt, "pkg.diz"},  // as typed; upper-cased only when shown
+        {{"a.diz", "sub/b.diz"}, false, std::nullopt, "sub/b.diz"},  // a later one replaces
+        {{"-x", "pkg.diz"}, true, std::nullopt, "pkg.diz"},
         {{"-D"}, true, std::nullopt, std::nullopt},
         {{"-"}, true, std::nullopt, std::nullopt},
         {{"/d"}, false, "", std::nullopt},
@@ -39,9 +31,9 @@ TEST(CommandLine, OptionsAndFileArgument) {
         {{"-d" + (dir / "CFG"), "-d" + (dir / "missing")}, false, dir / "CFG", std::nullopt},
         {{}, false, std::nullopt, std::nullopt},
         // Host paths that begin with the separator are files, not options.
-        {{dir / "pkg.diz"}, false, std::nullopt, Upper(dir / "pkg.diz")},
-        {{"/x/y.diz"}, false, std::nullopt, "/X/Y.DIZ"},
-        {{"/tmp"}, false, std::nullopt, "/TMP"},
+        {{dir / "pkg.diz"}, false, std::nullopt, dir / "pkg.diz"},
+        {{"/x/y.diz"}, false, std::nullopt, "/x/y.diz"},
+        {{"/tmp"}, false, std::nullopt, "/tmp"},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
@@ -57,7 +49,7 @@ TEST(CommandLine, StartupSearchTakesExactlyOneCandidate) {
         std::vector<std::string> files;
         std::optional<std::string> found;
     } cases[] = {
-        {{"FILE_ID.DIZ", "abc.diz"}, "ABC.DIZ"},
+        {{"FILE_ID.DIZ", "abc.diz"}, "abc.diz"},  // as on disk, so it opens exactly
         {{"ABC.DIZ", "XYZ.DIZ"}, std::nullopt},
         {{"ABC.DIZ", "XYZ.DIZ", "FILE_ID.DIZ"}, std::nullopt},
         {{"file_id.diz"}, std::nullopt},

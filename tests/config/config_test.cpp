@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -69,8 +75,21 @@ TEST(ConfigDefaults, TemporaryDirectoryFromTheEnvironment) {
     EXPECT_EQ(DefaultTempDir(), "/d/tmp");  // blanks gone, no separator added
     ::setenv("TEMP", "   ", 1);
     EXPECT_EQ(DefaultTempDir(), "");  // set but blank still replaces the default
-    ::setenv("TEMP", std::string(80, 'x').c_str(), 1);
-    EXPECT_EQ(DefaultTempDir(), "/tmp/b");  // too long for the field: passed over
+}
+
+TEST(ConfigDefaults, TemporaryDirectoryLongerThanTheFieldIsUsedWhole) {
+    Environment clean;
+    const std::string longDir = "/srv/" + std::string(120, 'x');
+    ::setenv("TMP", "/tmp/b", 1);
+    ::setenv("TEMP", longDir.c_str(), 1);
+    ConfigRecord record{};
+    SetConfigDefaults(record);
+    EXPECT_EQ(TempDirectory(), longDir);
+    EXPECT_EQ(FieldText(record.tempDir), longDir.substr(0, 79));  // the file's field stays bound
+    SetFieldText(record.tempDir, "/var/tmp");                     // the user picks another
+    EXPECT_EQ(TempDirectory(), "/var/tmp");
+    ::unsetenv("TEMP");
+    EXPECT_EQ(DefaultTempDir(), "/tmp/b");  // a short default drops the long one
 }
 
 TEST(ConfigFile, PathFromDirectoryOrProgramDir) {
@@ -129,4 +148,46 @@ TEST(ConfigFile, FieldsWithoutTerminatorStayWithinTheirWidth) {
     EXPECT_EQ(FieldText(record.dateFormat), std::string(12, 'Q'));
     EXPECT_EQ(FieldText(record.timeFormat), std::string(9, 'Q'));
     EXPECT_EQ(TempDirectory(), std::string(80, 'Q'));
+}
+
+// A write that fails half-way (here a file-size limit, as a full disk
+// would) leaves the settings file as it was, and no scratch file beside it.
+TEST(ConfigFile, FailedWriteKeepsTheOldFileByteForByte) {
+    TempDir dir;
+    const std::string path = dir / "KELVASTO.CFG";
+    const std::vector<unsigned char> old(165, 0x5A);
+    WriteBytes(path, old);
+    ConfigRecord record{};
+    SetConfigDefaults(record);
+    for (rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit size{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+            ::_exit(WriteConfigFile(record, path) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failure reported, limit " << limit;
+        EXPECT_EQ(ReadBytes(path), old) << limit;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << limit;
+    }
+    EXPECT_FALSE(WriteConfigFile(record, path));  // without the limit it goes through
+    EXPECT_EQ(std::filesystem::file_size(path), 165u);
+}
+
+TEST(ConfigFile, WriteReplacesALinkInsteadOfWritingThroughIt) {
+    TempDir dir;
+    WriteText(dir / "victim", "precious");
+    std::filesystem::create_symlink(dir / "victim", dir / "KELVASTO.CFG");
+    ConfigRecord record{};
+    SetConfigDefaults(record);
+    EXPECT_FALSE(WriteConfigFile(record, dir / "KELVASTO.CFG"));
+    EXPECT_EQ(ReadBytes(dir / "victim"), std::vector<unsigned char>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "KELVASTO.CFG"));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "KELVASTO.CFG").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

@@ -94,7 +94,7 @@ TEST(LoadCategories, MissingFileLeavesOneExplanation) {
 
 TEST(LoadCategories, ReadsTheFileBesideTheProgramAndReplacesTheLists) {
     TempDir dir;
-    testsupport::WriteText(dir / "category.inf", "01000000 Software\r\n01010000  Utilities\r\n");
+    testsupport::WriteText(dir / "CATEGORY.INF", "01000000 Software\r\n01010000  Utilities\r\n");
     PackageState state;
     state.productCodes = {1010203, 0, 0, 0, 0};
     EXPECT_EQ(LoadCategories(state, dir.path()), CategoriesLoaded);
@@ -111,6 +111,18 @@ TEST(LoadCategories, OutOfMemoryKeepsWhatWasRead) {
     EXPECT_EQ(result, CategoriesOutOfMemory);
     EXPECT_EQ(Texts(state.categoryLists[0]), (Texts_{"one", "two"}));
     EXPECT_EQ(Texts(state.categoryLists[1]), (Texts_{"one"}));
+}
+
+// A hostile file of 10 MB of lines that apply to every code would cost
+// gigabytes in nodes; the reading stops at the program's own bound.
+TEST(LoadCategories, HugeFileStopsAtTheMemoryBound) {
+    std::string text;
+    while (text.size() < (10u << 20)) text += "0 everything\r\n";
+    PackageState state;
+    EXPECT_EQ(FromText(state, text), CategoriesOutOfMemory);
+    std::size_t nodes = 0;
+    for (const CategoryList& list : state.categoryLists) nodes += list.size();
+    EXPECT_EQ(nodes, kMaxCategoryNodes);
 }
 
 // The program's own category file: well formed, and every code's parent

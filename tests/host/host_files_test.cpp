@@ -110,3 +110,21 @@ TEST(HostFile, DeleteFileRemovesFilesButNotDirectories) {
     EXPECT_FALSE(host::DeleteFile(dir / "LOG"));
     EXPECT_FALSE(host::DeleteFile(dir / "sub"));
 }
+
+// A name the program makes is used as spelled: another spelling on disk is
+// neither read, nor replaced, nor deleted through it. The directories on the
+// way are still found ignoring case.
+TEST(HostFile, ExactNamesAreNotResolvedIgnoringCase) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "Cfg");
+    WriteText(dir / "Cfg/kelvasto.cfg", "user's");
+    EXPECT_TRUE(host::File::OpenRead(dir / "CFG/KELVASTO.CFG").IsOpen());
+    EXPECT_FALSE(host::File::OpenRead(dir / "CFG/KELVASTO.CFG", host::NameLookup::Exact).IsOpen());
+    EXPECT_FALSE(host::DeleteFile(dir / "CFG/KELVASTO.CFG", host::NameLookup::Exact));
+    {
+        host::File made = host::File::CreateSafe(dir / "CFG/KELVASTO.CFG", host::NameLookup::Exact);
+        ASSERT_TRUE(made.IsOpen());
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "Cfg/KELVASTO.CFG"));
+    EXPECT_EQ(ReadBytes(dir / "Cfg/kelvasto.cfg"), (std::vector<unsigned char>{'u', 's', 'e', 'r', '\'', 's'}));
+}

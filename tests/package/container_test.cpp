@@ -7,6 +7,7 @@
 #include "host/join_path.h"
 #include "support/package_fixture.h"
 #include "support/temp_dir.h"
+#include "zip/member_decoder.h"
 
 using namespace testsupport;
 
@@ -128,4 +129,26 @@ TEST_F(Container, ShortTextPortionNeverReadsPastItsCtrlZ) {
     auto tiny = TextPortion(1);
     ASSERT_EQ(Split(tiny, 4096), ContainerSplitWhole);
     EXPECT_EQ(~textCrcRegister, ~Crc32Update(tiny.data(), 1, 0xFFFFFFFFu));
+}
+
+// The data portion is copied only up to what one member's archive can need;
+// past that nothing is written, however large the (sparse) file.
+TEST_F(Container, DataPortionBeyondTheArchiveBoundIsRefusedUnwritten) {
+    const std::vector<unsigned char> text = TextPortion(100);
+    struct Case {
+        std::uint64_t dataSize;
+        ContainerResult result;
+        std::uint64_t archiveSize;
+    } cases[] = {
+        {zip::kMaxOneMemberArchiveSize, ContainerSplit, zip::kMaxOneMemberArchiveSize},
+        {zip::kMaxOneMemberArchiveSize + 1, ContainerDataTooLarge, 0},
+        {std::uint64_t{20} << 30, ContainerDataTooLarge, 0},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir / "PKG.DIZ", text);
+        std::filesystem::resize_file(dir / "PKG.DIZ", text.size() + c.dataSize);
+        buffer.assign(61440, 0);
+        EXPECT_EQ(ReadPackageContainer(dir / "PKG.DIZ", dir.path(), buffer), c.result) << c.dataSize;
+        EXPECT_EQ(std::filesystem::file_size(dir / "MV_TEMP.ZIP"), c.archiveSize) << c.dataSize;
+    }
 }

@@ -2,84 +2,12 @@
 
 #include <filesystem>
 
-#include "config/config_record.h"
 #include "host/memory.h"
-#include "host/paths.h"
 #include "package/field_fetch.h"
-#include "package/load_package.h"
-#include "support/temp_dir.h"
-#include "tools/mvbuild/description.h"
-#include "tools/mvbuild/package_builder.h"
+#include "package_load/load_fixture.h"
 
 using namespace testsupport;
 
-namespace {
-
-const std::string kSamples = KELVASTO_SAMPLES;
-
-// What the user would see: every message box and help topic, in order.
-class LoadRecorder {
-public:
-    LoadServices Services() {
-        LoadServices s;
-        s.programDir = std::string(KELVASTO_BIN) + "/";
-        s.showError = [this](const std::string& text) { events.push_back(text); };
-        s.showHelpTopic = [this](int topic) { events.push_back("help " + std::to_string(topic)); };
-        s.viewFileIdDiz = [this](const std::string& path) { events.push_back("view " + path); };
-        return s;
-    }
-    std::vector<std::string> events;
-};
-
-class PackageLoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directory(temp / "t");
-        SetConfigDefaults(config);
-        SetFieldText(config.tempDir, temp / "t");
-        SetTempDirReference(config);
-        InitPackageState(state);
-    }
-    void TearDown() override {
-        FreePackageState(state);
-        host::SetAllocationLimit(std::nullopt);
-    }
-
-    // Loads and returns whether a package is now loaded; the current
-    // directory must be as before whatever happened.
-    bool Load(const std::string& path) {
-        const std::string before = host::CurrentDirectory();
-        recorder.events.clear();
-        FreePackageState(state);
-        InitPackageState(state);
-        const bool failed = LoadPackage(state, path, recorder.Services());
-        EXPECT_EQ(host::CurrentDirectory(), before);
-        // The temporary files never outlive a load that got as far as them.
-        EXPECT_FALSE(std::filesystem::exists(temp / "t/TOLVERAN")) << path;
-        return !failed;
-    }
-
-    std::string Build(const std::string& description, const std::string& name) {
-        PackageDescription d;
-        std::string error;
-        EXPECT_TRUE(ParseDescription(description, d, error)) << error;
-        std::vector<std::uint8_t> bytes;
-        EXPECT_TRUE(BuildPackage(d, BuildSettings{temp.path(), std::nullopt}, bytes, error)) << error;
-        WriteBytes(temp / name, std::vector<unsigned char>(bytes.begin(), bytes.end()));
-        return temp / name;
-    }
-
-    TempDir temp;
-    ConfigRecord config{};
-    PackageState state;
-    LoadRecorder recorder;
-};
-
-const std::string kSmall =
-    "pp = Small\npv = 3\npc1 = 02030405\nr1r = North\nr2r = South\nr3r = East\n"
-    "[text]\nSmall\n===== Packing List =====\nlist\n[end]\n";
-
-}  // namespace
 
 TEST_F(PackageLoad, RichSampleLoadsCompletely) {
     ASSERT_TRUE(Load(kSamples + "/TIDEWATCH/MORVANTE.DIZ"));  // found ignoring case
@@ -129,13 +57,10 @@ TEST_F(PackageLoad, TemporaryDirectoryProblems) {
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"Can't find temp dir \"" + temp / "none" + "\"",
                                                          "Use Options Misc command to define your temporary-files directory"}));
 
-    // A directory in the way of MV_TEMP.ZIP: the archive cannot be written.
-    SetFieldText(config.tempDir, temp / "t");
-    std::filesystem::create_directory(temp / "t/MV_TEMP.ZIP");
+    // No private folder can be made there: the archive has nowhere to go.
+    SetFieldText(config.tempDir, "/proc");
     EXPECT_FALSE(Load(package));
     EXPECT_EQ(recorder.events, std::vector<std::string>{"Unable to write temporary file MV_TEMP.ZIP"});
-    std::filesystem::remove(temp / "t/MV_TEMP.ZIP");
-    EXPECT_TRUE(Load(package));
 }
 
 TEST_F(PackageLoad, ExtensionsNameAndFrontText) {

@@ -69,6 +69,13 @@ TEST(FrontTextRange, TrailingAboutSectionStopsSectionsThatRunToTheEnd) {
     const auto header = FindSectionRange(p, 1, kTextEnd);
     EXPECT_EQ(header->start, 800u);
     EXPECT_EQ(header->end, 900u);
+
+    // "About" behind the compressed-data banner still ends them.
+    p.about = 950;
+    p.license = 700;
+    EXPECT_EQ(FindSectionRange(p, 8, kTextEnd)->end, 950u);
+    EXPECT_EQ(FindSectionRange(p, 7, kTextEnd)->end, 700u);
+    EXPECT_EQ(FindSectionRange(p, 2, kTextEnd)->end, 200u);
 }
 
 TEST(FrontTextRange, CandidateBeforeTheStartIsPassedOverNeverANegativeLength) {

@@ -242,3 +242,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
+
+namespace {
+
+using zip::ZipExtractor;
+
+// The first member matching the mask, in directory order, is extracted
+// once, under the name its reader opens; later matches are not touched.
+TEST(ExtractFirst, TakesTheFirstMatchUnderTheGivenName) {
+    ziptest::ScratchDirectory scratch;
+    const Bytes first = ziptest::SampleText(700, 3), second = ziptest::SampleText(700, 4);
+    zip::ZipWriter writer;
+    ASSERT_TRUE(writer.AddMember("README", second, zip::StoredMethod()));
+    ASSERT_TRUE(writer.AddMember("TOLVERAN.", first, zip::StoredMethod()));
+    ASSERT_TRUE(writer.AddMember("TOLVERAN", second, zip::StoredMethod()));
+    ziptest::SaveFile("MV_TEMP.ZIP", writer.Finish());
+    ZipExtractor extractor;
+    ASSERT_TRUE(extractor.Open("MV_TEMP.ZIP"));
+    extractor.ExtractFirstMatching("TOLVERAN.", "TOLVERAN");
+    EXPECT_EQ(extractor.TakeError(), zip::ZipOk);
+    extractor.Close();
+    EXPECT_EQ(ziptest::LoadFile("TOLVERAN"), first);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), {}), 2);  // and MV_TEMP.ZIP
+
+    ASSERT_TRUE(extractor.Open("MV_TEMP.ZIP"));
+    extractor.ExtractFirstMatching("NOTHERE.", "TOLVERAN");
+    EXPECT_EQ(extractor.TakeError(), zip::ZipNoMatch);
+}
+
+}  // namespace
