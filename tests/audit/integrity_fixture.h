@@ -69,12 +69,13 @@ public:
         Text(text);
     }
 
-    void Flag(std::string_view code) {
+    void Store(std::string_view code, std::string_view value) {
         if (!state.record) {
             ASSERT_TRUE(AllocateRecord(state));
         }
-        ASSERT_EQ(StoreField(*state.record, nullptr, code, "yes"), StoreDone) << code;
+        ASSERT_EQ(StoreField(*state.record, nullptr, code, value), StoreDone) << code;
     }
+    void Flag(std::string_view code) { Store(code, "yes"); }
 
     IntegrityReport Check() { return CheckPackageIntegrity(state, dir.path()); }
 
