@@ -27,6 +27,11 @@ enum Command : int {
     kCmdWordRight = 22,
     kCmdScrollLeft = 23,
     kCmdScrollRight = 24,
+    kCmdWheelUp = 25,     // the mouse wheel: a few lines at a time
+    kCmdWheelDown = 26,
+    kCmdFind = 27,        // ask for a text and search forward for it
+    kCmdFindNext = 28,    // the next match of the text last asked for
+    kCmdSwitchCoding = 29,  // UTF-8 or code page 437
     kCmdHelp = 31,
     kCmdUpLeft = 130,     // up, then left
     kCmdDownLeft = 131,   // down, then left

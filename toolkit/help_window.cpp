@@ -10,8 +10,7 @@ constexpr std::uint8_t kArrowUp = 24;
 constexpr std::uint8_t kArrowDown = 25;
 constexpr std::uint8_t kTrack = 176;
 constexpr std::uint8_t kSlider = 178;
-// A blank column between the left frame and a topic's text.
-constexpr int kTopicMargin = 1;
+constexpr int kTopicMargin = kHelpTopicMargin;
 
 int ColourEntry(HelpColour colour) {
     switch (colour) {
@@ -23,6 +22,22 @@ int ColourEntry(HelpColour colour) {
     }
     return kColourHelpText;
 }
+
+// On a monochrome screen: plain text, bright highlights, underlined
+// references and the selected one reversed.
+ColourTable HelpColours(const Context& context, ColourTable table) {
+    if (!context.Monochrome()) return table;
+    table[kColourHelpText].mono = 0x07;
+    table[kColourHelpHighlight1].mono = table[kColourHelpHighlight2].mono = table[kColourHelpHighlight3].mono = 0x0F;
+    table[kColourHelpReference].mono = 0x01;
+    table[kColourHelpSelected].mono = 0x70;
+    return table;
+}
+
+constexpr char kListKeys[] = "  \x18\x19 PgUp PgDn=Move  A-Z=Jump  ENTER=Read topic  F1=Using help  ESC=Done";
+constexpr char kTopicKeys[] =
+    " Tab=Next reference  ENTER=Follow  Backspace=Back  /=Find  n=Next  F1=Using help  ESC=Done";
+constexpr char kNotFound[] = "  Not found";
 
 // The topic indicator with "PgUp" and "PgDn" (and the "/" that joins
 // them) blanked where there is no more text.
@@ -54,12 +69,19 @@ std::string ListIndicator(std::string text, bool above, bool below) {
 
 HelpWindow::HelpWindow(Context& context, const Rect& interior, const ColourTable& colours, HelpSource& source,
                        const CommandProcessor* processor)
-    : Window(context, interior, colours),
+    : Window(context, interior, HelpColours(context, colours)),
       processor_(processor != nullptr ? processor : &context.Processor(kKindHelpWindow)),
       source_(source) {
     SetFrameChars(kHelpFrame);
     SetShadow(true);
-    Colours().text = colours[kColourHelpText];
+    Colours().text = Table()[kColourHelpText];
+}
+
+void HelpWindow::Resized() {
+    if (mode_ == Mode::List)
+        SetCurrent(current_);
+    else
+        ScrollTo(top_, left_);
 }
 
 // ---- drawing ----
@@ -107,11 +129,15 @@ void HelpWindow::DrawTopic() {
             screen.Put(interior.left + kTopicMargin + column - 1, interior.top + row - 1, cell.ch,
                        Attr(table[entry]));
         }
+        if (static_cast<int>(line.size()) > left_ + TextColumns())
+            screen.Put(interior.right, interior.top + row - 1, kContinuesMark, Attr(Colours().title));
     }
+    DrawMatch();
     const bool above = top_ > 0;
     const bool below = top_ < MaxTop();
     if (above || below) DrawIndicator(TopicIndicator(topicIndicator_, above, below));
     DrawScrollBar(top_, static_cast<int>(page_.lines.size()));
+    DrawLinePosition();
 }
 
 void HelpWindow::DrawIndicator(const std::string& text) {
@@ -210,15 +236,18 @@ int HelpWindow::RunList() {
         return kCmdError;
     }
     SetCurrent(current_);
+    const StatusHint hint(GetContext(), kListKeys);
     Draw();
-    const int page = std::max(1, Rows() - 1);
+    const auto page = [this] { return std::max(1, Rows() - 1); };
     for (;;) {
         const CommandInput input = processor_->ReadCommand(GetContext());
         switch (input.command) {
             case kCmdUp: SetCurrent(current_ - 1); break;
             case kCmdDown: SetCurrent(current_ + 1); break;
-            case kCmdPageUp: SetCurrent(current_ - page); break;
-            case kCmdPageDown: SetCurrent(current_ + page); break;
+            case kCmdWheelUp: SetCurrent(current_ - 3); break;
+            case kCmdWheelDown: SetCurrent(current_ + 3); break;
+            case kCmdPageUp: SetCurrent(current_ - page()); break;
+            case kCmdPageDown: SetCurrent(current_ + page()); break;
             case kCmdFirst: SetCurrent(0); break;
             case kCmdLast: SetCurrent(source_.EntryCount() - 1); break;
             case kCmdSelect: SetLastCommand(kCmdSelect); return kCmdSelect;
@@ -259,6 +288,7 @@ bool HelpWindow::Open(unsigned topic) {
     top_ = 0;
     left_ = 0;
     selected_ = -1;
+    match_ = Found{};
     SelectFirstVisible();
     Draw();
     return true;
@@ -382,14 +412,16 @@ int HelpWindow::RunTopic(unsigned topic) {
     SetLastCommand(kCmdNone);
     history_.clear();
     if (!Open(topic)) return kCmdError;
-    const int page = std::max(1, Rows() - 1);
+    StatusHint hint(GetContext(), kTopicKeys);
+    const auto page = [this] { return std::max(1, Rows() - 1); };
     for (;;) {
         const CommandInput input = processor_->ReadCommand(GetContext());
+        hint.Renew();
         switch (input.command) {
             case kCmdUp: ScrollTo(top_ - 1, left_); break;
             case kCmdDown: ScrollTo(top_ + 1, left_); break;
-            case kCmdPageUp: ScrollTo(top_ - page, left_); break;
-            case kCmdPageDown: ScrollTo(top_ + page, left_); break;
+            case kCmdPageUp: ScrollTo(top_ - page(), left_); break;
+            case kCmdPageDown: ScrollTo(top_ + page(), left_); break;
             case kCmdFirst: ScrollTo(0, left_); break;
             case kCmdLast: ScrollTo(MaxTop(), left_); break;
             case kCmdLeft: ScrollTo(top_, left_ - 1); break;
@@ -407,8 +439,11 @@ int HelpWindow::RunTopic(unsigned topic) {
             case kCmdMouse: ClickInTopic(input.event); break;
             case kCmdNone:
                 if (input.event.key == kKeyBackspace) Back();
+                else if (!TopicKey(input.command, input.event.key)) hint.Note(kNotFound);
                 break;
-            default: break;
+            default:
+                if (!TopicKey(input.command, input.event.key)) hint.Note(kNotFound);
+                break;
         }
         Draw();
     }

@@ -9,7 +9,11 @@
 #include "viewers/text_windows.h"
 
 void LoadCommand() {
-    if (SearchDirectory(kSearchLoad, "*.DIZ", pickedPath, kTopicLoad)) (void)OpenPackage(pickedPath);
+    // The list opens where the user is most likely to look: beside the
+    // loaded package, else where the list was last left.
+    std::string folder = PackageLoaded() ? LoadedPackage().fileDir : LastListedDirectory();
+    const std::string searchPath = folder.empty() ? std::string("*.DIZ") : JoinPath(folder, "*.DIZ");
+    if (SearchDirectory(kSearchLoad, searchPath, pickedPath, kTopicLoad)) (void)OpenPackage(pickedPath);
 }
 
 void ViewFrontSection(int section) { ViewFrontTextSection(LoadedPackage(), section); }

@@ -147,7 +147,9 @@ TEST(HelpWindow, SidewaysUpToTheWidestLine) {
     h.Window().RunTopic(1);
     EXPECT_EQ(h.At(28).At(76, 5).ch, 'Z');  // 28 steps bring column 100 to the edge
     EXPECT_EQ(h.At(30).At(76, 5).ch, 'Z');  // and no further
-    EXPECT_EQ(h.At(31).At(76, 5).ch, 'a');
+    // One step back, the line runs on past the right edge, which says so.
+    EXPECT_EQ(h.At(31).At(76, 5).ch, kContinuesMark);
+    EXPECT_EQ(h.At(31).At(75, 5).ch, 'a');
     // The header's width limits a damaged topic's wider line.
     Harness limited;
     limited.source.widest = 72;
