@@ -304,7 +304,7 @@ TEST(HelpWindow, PagerKeysTheWheelAndFindInATopic) {
     EXPECT_EQ(h.At(1).Text(5, 5, 7), "line 17");  // Space: a window less one line
     EXPECT_EQ(h.At(2).Text(5, 5, 7), "line 1 ");  // b: back
     EXPECT_EQ(h.At(3).Text(5, 5, 7), "line 4 ");  // the wheel: three lines
-    EXPECT_NE(h.At(4).RowText(20).find(" Find "), std::string::npos);  // the prompt
+    EXPECT_NE(h.At(4).RowText(19).find(" Find "), std::string::npos);  // the prompt
     // Found past the window: its line comes into view (as high as the
     // topic's end allows), the text marked.
     const Screen& found = h.At(11);
