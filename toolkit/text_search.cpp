@@ -95,6 +95,8 @@ std::uint64_t CountLineEnds(TextSource& text, std::uint64_t from, std::uint64_t 
         const std::size_t got = ReadFully(text, pos, buffer.data(), want);
         const std::size_t counted = std::min(got, span);
         if (counted == 0) break;
+        // Every LF, and every CR that no LF follows (the byte after the
+        // range was read for the last one).
         const std::uint8_t* data = buffer.data();
         count += static_cast<std::uint64_t>(std::count(data, data + counted, std::uint8_t{'\n'}));
         for (const void* cr = std::memchr(data, '\r', counted); cr != nullptr;) {
