@@ -36,7 +36,7 @@ ColourTable HelpColours(const Context& context, ColourTable table) {
 
 constexpr char kListKeys[] = "  \x18\x19 PgUp PgDn=Move  A-Z=Jump  ENTER=Read topic  F1=Using help  ESC=Done";
 constexpr char kTopicKeys[] =
-    " Tab=Next reference  ENTER=Follow  Backspace=Back  /=Find  n=Next  F1=Using help  ESC=Done";
+    "  Tab=Next reference  ENTER=Follow  Backspace=Back  /=Find  n=Next  ESC=Done";
 constexpr char kNotFound[] = "  Not found";
 
 // The topic indicator with "PgUp" and "PgDn" (and the "/" that joins
