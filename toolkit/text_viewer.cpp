@@ -105,12 +105,15 @@ void TextViewer::GoFirst() {
     left_ = 0;
 }
 
-void TextViewer::GoLast() {
-    left_ = 0;
-    if (source_ == nullptr) return;
+std::uint64_t TextViewer::LastPageTop() {
     std::uint64_t line = LastLineStart(*source_);
     for (int row = 1; row < Rows() && line > 0; ++row) line = PreviousLineStart(*source_, line);
-    top_ = line;
+    return line;
+}
+
+void TextViewer::GoLast() {
+    left_ = 0;
+    if (source_ != nullptr) top_ = LastPageTop();
 }
 
 void TextViewer::ScrollLeft(std::uint64_t columns) { left_ = left_ > columns ? left_ - columns : 0; }
@@ -125,7 +128,8 @@ void TextViewer::ScrollRight(std::uint64_t columns) {
 
 void TextViewer::BringIntoView(std::uint64_t pos, std::uint64_t length) {
     const std::uint64_t line = PreviousLineStart(*source_, pos + 1);
-    if (line < top_ || line >= BelowPage()) top_ = line;
+    // To the top of the window, but the window stays full at the end.
+    if (line < top_ || line >= BelowPage()) top_ = std::min(line, LastPageTop());
     const auto width = static_cast<std::uint64_t>(Interior().Width());
     const std::uint64_t first = CellColumnOf(*source_, line, pos, utf8_);
     const std::uint64_t last = CellColumnOf(*source_, line, pos + length, utf8_);

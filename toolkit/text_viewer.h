@@ -73,6 +73,8 @@ private:
     int Rows() const { return Interior().Height(); }
     // The start of the line after the last row shown, or the end.
     std::uint64_t BelowPage();
+    // The top line of the window that shows the text's end.
+    std::uint64_t LastPageTop();
     // The widest line on the page, in cells.
     std::uint64_t PageWidth();
     std::uint64_t LineWidth(std::uint64_t line);

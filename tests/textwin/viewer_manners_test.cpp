@@ -71,6 +71,19 @@ TEST_F(ViewerMannersTest, SearchBringsAMatchPastTheWindowIntoViewAndSaysWhenTher
     EXPECT_NE(Wait(11).RowText(kStatusRow).find("/=Find"), std::string::npos);
 }
 
+TEST_F(ViewerMannersTest, AMatchNearTheEndKeepsTheWindowFull) {
+    testsupport::WriteText(dir / "LONG.TXT", Numbered({{99, "last needle"}}));
+    Keys({kKeyF7});
+    Type("NEEDLE");
+    Keys({kKeyEnter, kKeyEsc});
+    EXPECT_FALSE(ViewTextFile(dir / "LONG.TXT", "t", std::nullopt, 1));
+    const Screen& found = Wait(8);
+    EXPECT_EQ(Cells(found, kLeft, kTop, 8), "line 85");
+    EXPECT_EQ(Cells(found, kLeft, kTop + kRows - 1, 8), "line 100");
+    EXPECT_EQ(found.At(kLeft + 13, kTop + 14).attr, Inverted(TextAttr()));
+    EXPECT_NE(found.RowText(kBottomFrame).find(" Line 85  100% "), std::string::npos);
+}
+
 TEST_F(ViewerMannersTest, SpaceBTheWheelAndTheRightButtonPageAndClose) {
     testsupport::WriteText(dir / "LONG.TXT", Numbered());
     Keys({kKeySpace, 'b'});
