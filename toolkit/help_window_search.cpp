@@ -5,7 +5,6 @@
 
 #include "toolkit/help_window.h"
 #include "toolkit/line_prompt.h"
-#include "toolkit/text_viewer.h"
 
 namespace toolkit {
 namespace {

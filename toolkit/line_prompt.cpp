@@ -1,7 +1,5 @@
 #include "toolkit/line_prompt.h"
 
-#include "toolkit/text_util.h"
-
 namespace toolkit {
 
 std::optional<std::string> AskLine(Context& context, const Rect& interior, const ColourTable& colours,
