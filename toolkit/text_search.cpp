@@ -71,9 +71,14 @@ std::optional<std::uint64_t> FindText(TextSource& text, std::uint64_t from, std:
         };
         const std::uint8_t* a = next(base, lower);
         const std::uint8_t* b = upper != lower ? next(base, upper) : end;
+        // The needle's last byte is checked before the rest: where the
+        // anchor byte is common, most candidates fail there at once.
+        const auto lastByte = static_cast<std::uint8_t>(folded[m - 1]);
         while (a < end || b < end) {
             const std::uint8_t* hit = a < b ? a : b;
-            if (EqualFolded(hit - anchor, folded)) return pos + static_cast<std::uint64_t>(hit - base);
+            const std::uint8_t* start = hit - anchor;
+            if (Lower(start[m - 1]) == lastByte && EqualFolded(start, folded))
+                return pos + static_cast<std::uint64_t>(hit - base);
             if (hit == a) a = next(a + 1, lower);
             else b = next(b + 1, upper);
         }
