@@ -28,6 +28,7 @@ bool AskConfirmation(std::string_view phrase) {
         return true;
     if (!box.Root().Fits()) return false;
     box.Draw();
+    const toolkit::StatusHint hint(toolkit, "  N=No  Y=Yes  \x18\x19=Move  ENTER=Choose  ESC=No");
     const int command = box.Run();
     const bool yes = command == toolkit::kCmdSelect && box.CurrentKey() == kAnswerYes;
     box.Erase();

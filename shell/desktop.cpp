@@ -47,15 +47,31 @@ bool BuildDesktop() {
         return false;
     }
     const toolkit::ColourTable colours = ConfigColours();
+    // The desktop's rows follow the terminal when it is resized.
     desktop.background = std::make_unique<BackgroundWindow>(toolkit, toolkit::Rect{1, 1, width, height}, colours);
+    desktop.background->SetLayout([](int w, int h) { return toolkit::Rect{1, 1, w, h}; });
     desktop.background->SetFillColour(BackgroundFill());
     desktop.titleLine = std::make_unique<TitleLineWindow>(toolkit, toolkit::Rect{1, 1, width, 1}, colours);
+    desktop.titleLine->SetLayout([](int w, int) { return toolkit::Rect{1, 1, w, 1}; });
     desktop.statusLine = std::make_unique<StatusLineWindow>(toolkit, toolkit::Rect{1, height, width, height}, colours);
+    desktop.statusLine->SetLayout([](int w, int h) { return toolkit::Rect{1, h, w, h}; });
     desktop.menu = std::make_unique<toolkit::Menu>(toolkit, toolkit::MenuKind::Bar, kMenuBarPlace, colours);
     if (BuildMainMenu(*desktop.menu) != 0) {
         CloseDesktop();
         return false;
     }
+    desktop.menu->Root().SetLayout([](int w, int) {
+        return toolkit::Rect{kMenuBarPlace.left, kMenuBarPlace.top, w > kMenuBarPlace.right ? w : kMenuBarPlace.right,
+                             kMenuBarPlace.bottom};
+    });
+    toolkit.SetMinimumSize(kMinScreenWidth, kMinScreenHeight);
+    toolkit.SetStatusHook([](const std::string& text) {
+        StatusLineWindow* line = Desktop().statusLine.get();
+        if (line == nullptr) return std::string();
+        std::string previous = line->Text();
+        line->SetText(text);
+        return previous;
+    });
     desktop.menu->SetErrorHook([](int number, const std::string& text) {
         ShowMessage(static_cast<std::uint16_t>(number), text);
     });
@@ -66,7 +82,11 @@ bool BuildDesktop() {
         toolkit.SetMousePointer(4, colours[ColourMousePointer]);
         toolkit.PlaceMouse(width, 2);
         toolkit.ShowMouse(true);
-        toolkit.Processor(toolkit::kKindMenu).EnableMouse(true);
+        // Clicks, the right button and the wheel in menus, lists, text
+        // windows, help and forms.
+        for (int kind : {toolkit::kKindMenu, toolkit::kKindPickList, toolkit::kKindTextBrowser,
+                         toolkit::kKindMemoViewer, toolkit::kKindHelpWindow, toolkit::kKindForm})
+            toolkit.Processor(kind).EnableMouse(true);
     }
 
     desktop.messageWindow = std::make_unique<toolkit::Window>(toolkit, toolkit::Rect{4, 17, 76, 17}, colours);
@@ -124,5 +144,8 @@ void CloseDesktop() {
     desktop.progressWindow.reset();
     desktop.background.reset();
     desktopShown = false;
-    if (ToolkitReady()) Toolkit().Flush();
+    if (ToolkitReady()) {
+        Toolkit().SetStatusHook(nullptr);
+        Toolkit().Flush();
+    }
 }

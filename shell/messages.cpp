@@ -62,8 +62,11 @@ void ShowMessage(std::uint16_t messageClass, std::string_view text) {
     window->Clear();
     window->WriteText(2, 1, text);
     toolkit::Context& toolkit = window->GetContext();
+    const toolkit::StatusHint hint(toolkit, "  Press any key or click a mouse button to go on");
     toolkit.Beep(700, 100);
-    (void)toolkit.ReadEvent();  // any key or click; it does nothing else
+    // Any key or click; it does nothing else. The wheel is no click.
+    while (toolkit::IsWheelKey(toolkit.ReadEvent().key)) {
+    }
     toolkit.DiscardTypeAhead();
     window->Erase();
 }

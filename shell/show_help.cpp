@@ -59,7 +59,9 @@ void ShowHelp(int kind, toolkit::Window* component, unsigned topic) {
     }
     toolkit::Context& toolkit = Toolkit();
     FileHelpSource source(file);
-    toolkit::HelpWindow window(toolkit, {4, 5, 76, toolkit.Height() - 4}, ConfigColours(), source);
+    const auto place = [](int, int height) { return toolkit::Rect{4, 5, 76, height - 4}; };
+    toolkit::HelpWindow window(toolkit, place(toolkit.Width(), toolkit.Height()), ConfigColours(), source);
+    window.SetLayout(place);
     if (!window.Fits()) {
         ShowError("Unable to initialize help window");
         return;

@@ -12,6 +12,13 @@ struct ColourPair {
     bool operator==(const ColourPair&) const = default;
 };
 
+// Foreground and background swapped (without blink): what a found text
+// shows in, so that it stands out whatever colour the text has.
+constexpr ColourPair Inverse(const ColourPair& pair) {
+    const auto swap = [](std::uint8_t a) { return static_cast<std::uint8_t>((((a & 0x0F) << 4) | (a >> 4)) & 0x7F); };
+    return {swap(pair.colour), swap(pair.mono)};
+}
+
 inline constexpr int kColourTableSize = 31;
 using ColourTable = std::array<ColourPair, kColourTableSize>;
 

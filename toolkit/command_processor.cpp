@@ -8,6 +8,15 @@ void CommandProcessor::Help(Window* component, unsigned topic) const {
     if (helpHook_) helpHook_(kind_, component, topic);
 }
 
+void CommandProcessor::Rebind(KeyCode key, int command) {
+    for (KeyBinding& binding : table_)
+        if (binding.first == key && binding.second == kKeyNone) {
+            binding.command = command;
+            return;
+        }
+    Bind(key, command);
+}
+
 int CommandProcessor::Lookup(KeyCode first, KeyCode second) const {
     for (const KeyBinding& binding : table_)
         if (binding.first == first && binding.second == second) return binding.command;
@@ -62,6 +71,8 @@ CommandProcessor MakeDefaultProcessor(int kind) {
         {kMouseLeft, kKeyNone, kCmdMouse},
         {kMouseRight, kKeyNone, kCmdQuit},
         {kMouseBoth, kKeyNone, kCmdHelp},
+        {kMouseWheelUp, kKeyNone, kCmdWheelUp},
+        {kMouseWheelDown, kKeyNone, kCmdWheelDown},
     });
     switch (kind) {
         case kKindMenu:
@@ -87,6 +98,23 @@ CommandProcessor MakeDefaultProcessor(int kind) {
             processor.Bind(kKeyCtrlPgDn, kCmdLast);
             processor.Bind(kKeyTab, kCmdNextField);
             processor.Bind(kKeyShiftTab, kCmdPreviousField);
+            if (kind == kKindTextBrowser || kind == kKindMemoViewer || kind == kKindHelpWindow) {
+                // The keys of the usual pagers. In the help window's list a
+                // letter jumps to a name, so the window reads the letters
+                // itself while a topic is shown.
+                processor.Bind(kKeyF7, kCmdFind);
+                processor.Bind(kKeyF3, kCmdFindNext);
+            }
+            if (kind == kKindTextBrowser || kind == kKindMemoViewer) {
+                processor.Bind('/', kCmdFind);
+                processor.Bind('n', kCmdFindNext);
+                processor.Bind(kKeySpace, kCmdPageDown);
+                processor.Bind('b', kCmdPageUp);
+            }
+            if (kind == kKindTextBrowser) {
+                processor.Bind('u', kCmdSwitchCoding);
+                processor.Bind('U', kCmdSwitchCoding);
+            }
             break;
         case kKindEntryScreen:
             processor.Bind(kKeyTab, kCmdNextField);

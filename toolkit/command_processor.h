@@ -38,6 +38,8 @@ public:
     int Kind() const { return kind_; }
     void Bind(KeyCode key, int command) { table_.push_back({key, kKeyNone, command}); }
     void Bind(KeyCode first, KeyCode second, int command) { table_.push_back({first, second, command}); }
+    // Binds a key to another command than it had.
+    void Rebind(KeyCode key, int command);
     void Clear() { table_.clear(); }
     const std::vector<KeyBinding>& Table() const { return table_; }
 

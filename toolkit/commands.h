@@ -27,7 +27,12 @@ enum Command : int {
     kCmdWordRight = 22,
     kCmdScrollLeft = 23,
     kCmdScrollRight = 24,
-    kCmdClearField = 25,  // an entry field emptied (Ctrl-Y)
+    kCmdWheelUp = 25,     // the mouse wheel: a few lines at a time
+    kCmdWheelDown = 26,
+    kCmdFind = 27,        // ask for a text and search forward for it
+    kCmdFindNext = 28,    // the next match of the text last asked for
+    kCmdSwitchCoding = 29,  // UTF-8 or code page 437
+    kCmdClearField = 30,  // an entry field emptied (Ctrl-Y)
     kCmdHelp = 31,
     kCmdUpLeft = 130,     // up, then left
     kCmdDownLeft = 131,   // down, then left

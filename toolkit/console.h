@@ -22,10 +22,15 @@ public:
 
     // Shows the screen's changed rows and its cursor.
     virtual void Present(Screen& screen) = 0;
-    // The next input; waits when wait is true, else returns at once.
+    // The next input; waits when wait is true, else returns at once. A
+    // change of size arrives as kInputResize, after which Width() and
+    // Height() give the new size.
     virtual std::optional<InputEvent> ReadEvent(bool wait) = 0;
     // Drops input the console holds but has not handed out.
     virtual void DiscardInput() = 0;
+    // True once no more input can come (the terminal went away, a script
+    // ran out): loops that wait for something special give up.
+    virtual bool Closed() const { return false; }
     virtual void Beep(int hertz, int milliseconds) = 0;
 
     virtual void EnableMouse(bool enabled) = 0;

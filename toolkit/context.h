@@ -5,7 +5,10 @@
 // make one over a scripted console.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "toolkit/colours.h"
 #include "toolkit/command_processor.h"
@@ -14,6 +17,12 @@
 #include "toolkit/screen.h"
 
 namespace toolkit {
+
+class Window;
+
+// Shows a text on the program's status line and gives back the text it
+// replaced, so that it can be put back.
+using StatusHook = std::function<std::string(const std::string& text)>;
 
 class Context {
 public:
@@ -34,7 +43,8 @@ public:
 
     // Shows what was drawn since the last time.
     void Flush() { console_->Present(screen_); }
-    // The next input: shows the screen first when it has to wait.
+    // The next input: shows the screen first when it has to wait. A change
+    // of the terminal's size is dealt with here, so no loop sees it.
     InputEvent ReadEvent();
     // True when input is waiting (polls the console).
     bool InputWaiting();
@@ -58,7 +68,28 @@ public:
     CommandProcessor& Processor(int kind);
     void SetHelpHook(int kind, HelpHook hook) { Processor(kind).SetHelpHook(std::move(hook)); }
 
+    // The status line, where the program has one: components show their
+    // keys there while they run (see StatusHint).
+    void SetStatusHook(StatusHook hook) { statusHook_ = std::move(hook); }
+    // Shows text; returns what it replaced (empty without a status line).
+    std::string ShowStatus(const std::string& text) { return statusHook_ ? statusHook_(text) : std::string(); }
+
+    // Below this size the program cannot be used: after a resize to less,
+    // a notice asks for more and input waits until the terminal grows.
+    void SetMinimumSize(int width, int height) { minWidth_ = width, minHeight_ = height; }
+    // Windows on the screen, lowest first. Each window enters itself when
+    // it is first drawn and leaves when it is erased; a resize lays them
+    // out again in this order.
+    void WindowShown(Window* window);
+    void WindowErased(Window* window);
+    const std::vector<Window*>& ShownWindows() const { return shown_; }
+    // The screen takes the new size and every window is put back on it.
+    void Resize(int width, int height);
+
 private:
+    void WaitForRoom(int& width, int& height);
+    void ShowSizeNotice(int width, int height);
+
     std::unique_ptr<Console> console_;
     Screen screen_;
     InputQueue input_;
@@ -67,8 +98,35 @@ private:
     std::uint8_t pointerChar_ = 4;
     ColourPair pointerColour_{};
     Rect mouseArea_;
+    // The confinement's distance from the right and bottom edges, kept
+    // when the screen changes size.
+    int mouseRightInset_ = 0;
+    int mouseBottomInset_ = 0;
+    int minWidth_ = 1;
+    int minHeight_ = 1;
+    StatusHook statusHook_;
+    std::vector<Window*> shown_;
     std::array<int, 2> sensitivity_{8, 16};
     std::array<CommandProcessor, kKindCount> processors_;
+};
+
+// The keys of a component on the status line while it runs; what was
+// there before comes back when it ends. An empty hint shows nothing.
+class StatusHint {
+public:
+    StatusHint(Context& context, const std::string& text);
+    ~StatusHint();
+    StatusHint(const StatusHint&) = delete;
+    StatusHint& operator=(const StatusHint&) = delete;
+    // A passing note ("Not found") until Renew puts the hint back.
+    void Note(const std::string& text);
+    void Renew();
+
+private:
+    Context& context_;
+    std::string text_;
+    std::string previous_;
+    bool noted_ = false;
 };
 
 }  // namespace toolkit

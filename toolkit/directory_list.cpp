@@ -13,7 +13,7 @@ namespace toolkit {
 namespace {
 
 constexpr std::size_t kSizeWidth = 10;
-constexpr char kCutMark = '\xAF';  // », where a long name is cut
+constexpr std::size_t kKindWidth = 5;  // "<dir>"
 
 std::string JoinDirectory(const std::string& dir, std::string_view name) {
     std::string path = dir;
@@ -39,6 +39,16 @@ std::string SizeText(std::uint64_t size) {
     return text;
 }
 
+// A name of at most width characters: a longer one keeps both ends, where
+// names that share a start (versions, extensions) differ.
+std::string ShortenInMiddle(const std::string& name, std::size_t width) {
+    if (name.size() <= width) return name;
+    if (width < 7) return name.substr(0, width);
+    const std::size_t tail = (width - 3) / 2;
+    const std::size_t head = width - 3 - tail;
+    return name.substr(0, head) + "..." + name.substr(name.size() - tail);
+}
+
 }  // namespace
 
 DirectoryList::DirectoryList(Context& context, const Rect& interior, const ColourTable& colours, std::size_t budget)
@@ -48,7 +58,9 @@ DirectoryList::DirectoryList(Context& context, const Rect& interior, const Colou
                               ? EntryLine(entries_[static_cast<std::size_t>(index)])
                               : std::string();
                }),
-      budget_(budget) {}
+      budget_(budget) {
+    SetLetterJump(true);
+}
 
 void DirectoryList::SetMasks(std::string_view dateMask, std::string_view timeMask) {
     dateMask_ = std::string(dateMask);
@@ -69,8 +81,12 @@ int DirectoryList::Fill(std::string_view searchPath) {
     host::FoundFile file;
     // Directories are listed whatever the mask, so the user can move
     // between them; the mask selects files.
-    for (bool more = search.First(JoinDirectory(directory, "*"), attributes_, file); more;
-         more = search.Next(file)) {
+    bool more = search.First(JoinDirectory(directory, "*"), attributes_, file);
+    // A directory search always finds "." and ".." (or, at the root, the
+    // root's own entries): finding nothing means the directory could not
+    // be read.
+    if (!more && (attributes_ & host::kAttrDirectory) != 0) return kErrorAccessDenied;
+    for (; more; more = search.Next(file)) {
         DirEntry entry{file.attributes, file.size, file.dosDate, file.dosTime, file.name};
         // The standard filter; the host lists ".." only below the root.
         if (entry.name == "." || (entry.attributes & host::kAttrVolume) != 0) continue;
@@ -94,6 +110,12 @@ int DirectoryList::Fill(std::string_view searchPath) {
     directory_ = directory;
     mask_ = mask;
     entries_ = std::move(found);
+    longestName_ = 0;
+    widestSize_ = kKindWidth;
+    for (const DirEntry& entry : entries_) {
+        longestName_ = std::max(longestName_, HostToCp437(entry.name).size());
+        if (!entry.IsDirectory() && !entry.IsDrive()) widestSize_ = std::max(widestSize_, SizeText(entry.size).size());
+    }
     SetCount(static_cast<int>(entries_.size()));
     SetCurrent(0);
     if (header_) {
@@ -128,9 +150,10 @@ int DirectoryList::Run() {
         if (!entry->IsDirectory()) return kCmdSelect;
         const std::string target = host::FullPath(JoinDirectory(directory_, entry->name));
         const std::string cameFrom = entry->name == ".." ? host::NamePart(directory_) : std::string();
-        if (Fill(JoinDirectory(target, mask_)) != kErrorNone) {
-            if (GetErrorHook()) GetErrorHook()(kErrorNotFound, "Unable to read directory");
-            continue;
+        if (const int error = Fill(JoinDirectory(target, mask_)); error != kErrorNone) {
+            lastError_ = error;
+            SetLastCommand(kCmdError);
+            return kCmdError;
         }
         // Going up, the directory just left stays under the cursor.
         for (std::size_t i = 0; i < entries_.size() && !cameFrom.empty(); ++i)
@@ -143,22 +166,26 @@ std::string DirectoryList::EntryLine(const DirEntry& entry) const {
     const std::size_t timeWidth = TimeMaskWidth(timeMask_);
     // The row runs from the list's second column to its right edge.
     const std::size_t room = Interior().Width() > 1 ? static_cast<std::size_t>(Interior().Width() - 1) : 1;
-    const std::size_t fixed = 1 + kSizeWidth + 1 + dateWidth + 1 + timeWidth;
-    const std::size_t nameWidth = room > fixed + 8 ? room - fixed : 8;
-
-    std::string name = HostToCp437(entry.name);
-    if (name.size() > nameWidth) {
-        name.resize(nameWidth - 1);
-        name.push_back(kCutMark);
+    const std::size_t sizeWidth = std::max(widestSize_, kKindWidth);
+    const std::size_t withTime = 1 + sizeWidth + 1 + dateWidth + 1 + timeWidth;
+    const std::size_t withDate = 1 + sizeWidth + 1 + dateWidth;
+    const std::size_t bare = 1 + sizeWidth;
+    bool showDate = true;
+    bool showTime = true;
+    if (longestName_ + withTime > room) {
+        showTime = false;
+        if (longestName_ + withDate > room) showDate = false;
     }
+    const std::size_t others = showTime ? withTime : showDate ? withDate : bare;
+    const std::size_t nameWidth = room > others + 8 ? room - others : 8;
+
+    const std::string name = ShortenInMiddle(HostToCp437(entry.name), nameWidth);
     std::string line = name;
     line.append(nameWidth - name.size() + 1, ' ');
     const char* kind = entry.IsDrive() ? "<drive>" : entry.IsDirectory() ? "<dir>" : nullptr;
-    line += RightAligned(kind != nullptr ? std::string(kind) : SizeText(entry.size), kSizeWidth);
-    line += ' ';
-    line += RightAligned(FormatDosDate(dateMask_, entry.dosDate), dateWidth);
-    line += ' ';
-    line += RightAligned(FormatDosTime(timeMask_, entry.dosTime), timeWidth);
+    line += RightAligned(kind != nullptr ? std::string(kind) : SizeText(entry.size), sizeWidth);
+    if (showDate) line += ' ' + RightAligned(FormatDosDate(dateMask_, entry.dosDate), dateWidth);
+    if (showTime) line += ' ' + RightAligned(FormatDosTime(timeMask_, entry.dosTime), timeWidth);
     return line;
 }
 

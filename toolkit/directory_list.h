@@ -44,8 +44,10 @@ public:
     int Fill(std::string_view searchPath);
 
     // Runs until a file is picked (kCmdSelect), ESC (kCmdQuit), or an error
-    // (kCmdError, reported through the error hook).
+    // (kCmdError: a directory chosen in the list could not be read; its
+    // number is LastError(), and the caller reports it).
     int Run();
+    int LastError() const { return lastError_; }
 
     const std::string& Directory() const { return directory_; }
     const std::string& Mask() const { return mask_; }
@@ -57,7 +59,10 @@ public:
     // Entries the budget had no room for at the last fill.
     std::size_t Dropped() const { return dropped_; }
 
-    // The row an entry shows: name, size or "<dir>", date and time.
+    // The row an entry shows: name, size or "<dir>", date and time. Names
+    // take the room the other columns leave; when the longest name does
+    // not fit, the time and then the date make way, and a name still too
+    // long keeps its start and its end around "...".
     std::string EntryLine(const DirEntry& entry) const;
 
 private:
@@ -72,6 +77,9 @@ private:
     std::string mask_;
     std::vector<DirEntry> entries_;
     std::size_t dropped_ = 0;
+    std::size_t longestName_ = 0;
+    std::size_t widestSize_ = 0;
+    int lastError_ = 0;
 };
 
 }  // namespace toolkit

@@ -7,11 +7,16 @@
 // Ctrl-PgUp/Ctrl-PgDn) top and bottom, Left/Right sideways up to the widest
 // line, Tab/Shift-Tab the next or previous cross-reference, Enter follows
 // it, Backspace goes back to the topic before, F1 shows the help on help,
-// ESC ends the topic. In the list: Up/Down, PgUp/PgDn, Home/End, a letter
-// to the next name starting with it, Enter reads the topic, ESC ends.
-// With the mouse: a click on a cross-reference or a list entry opens it,
-// a click on the top or bottom frame line (or on the scroll bar) pages,
-// the right button works like ESC.
+// ESC ends the topic; Space and b page down and up, / or F7 finds a text
+// (ignoring case), n or F3 the next match. In the list: Up/Down, PgUp/PgDn,
+// Home/End, a letter to the next name starting with it, Enter reads the
+// topic, ESC ends. With the mouse: a click on a cross-reference or a list
+// entry opens it, a click on the top or bottom frame line (or on the
+// scroll bar) pages, the wheel scrolls, the right button works like ESC.
+// On a monochrome screen cross-references are underlined, the selected
+// one reversed, and the text is plain, whatever the table says: the mono
+// attributes of the table would show the text reversed and the selected
+// reference like the rest.
 
 #include <string>
 #include <vector>
@@ -51,6 +56,8 @@ enum HelpColourEntry : int {
 
 // The frame: double lines along the top and bottom, single at the sides.
 inline constexpr FrameChars kHelpFrame{213, 212, 184, 190, 205, 205, 179, 179};
+// A blank column between the left frame and a topic's text.
+inline constexpr int kHelpTopicMargin = 1;
 
 class HelpWindow : public Window {
 public:
@@ -83,9 +90,15 @@ public:
 
 protected:
     void DrawContents() override;
+    void Resized() override;
 
 private:
     enum class Mode { List, Topic };
+    struct Found {
+        int line = -1;
+        int column = 0;
+        int length = 0;
+    };
     struct Visit {
         unsigned topic;
         int top;
@@ -117,6 +130,15 @@ private:
     // -1 above the slider, +1 below, 0 on an arrow or off the bar; the
     // arrows give -2 and +2.
     int ScrollBarPart(const InputEvent& event, int first, int total) const;
+    // Searching a topic (help_window_search.cpp). False when not found.
+    bool FindInTopic(const std::string& text, int line, int column);
+    bool FindNextInTopic();
+    bool AskAndFind();
+    void DrawMatch();
+    void DrawLinePosition();
+    // A key of a topic that its table leaves to the window; false when the
+    // text looked for was not found.
+    bool TopicKey(int command, KeyCode key);
 
     const CommandProcessor* processor_;
     HelpSource& source_;
@@ -133,6 +155,8 @@ private:
     int left_ = 0;
     int selected_ = -1;
     std::vector<Visit> history_;
+    std::string needle_;
+    Found match_;
 };
 
 }  // namespace toolkit

@@ -62,9 +62,13 @@ inline constexpr KeyCode kInputD300 = 0xD300;
 inline constexpr KeyCode kMouseLeft = 0xE100;
 inline constexpr KeyCode kMouseRight = 0xE200;
 inline constexpr KeyCode kMouseBoth = 0xE300;
-// The wheel, one notch up or down; the event carries the pointer's cell.
+// The wheel, one notch up or down, at the pointer's cell.
 inline constexpr KeyCode kMouseWheelUp = 0xE400;
 inline constexpr KeyCode kMouseWheelDown = 0xE500;
+
+// The terminal changed its size: the event's column and row carry the new
+// width and height. The context handles it; no command loop sees it.
+inline constexpr KeyCode kInputResize = 0xEF00;
 
 // Alt with a letter: the letter key's scan code in the high byte.
 inline constexpr std::uint8_t kAltLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
@@ -83,7 +87,10 @@ constexpr char AltLetter(KeyCode key) {
     return 0;
 }
 
-constexpr bool IsMouseKey(KeyCode key) { return key == kMouseLeft || key == kMouseRight || key == kMouseBoth; }
+constexpr bool IsWheelKey(KeyCode key) { return key == kMouseWheelUp || key == kMouseWheelDown; }
+constexpr bool IsMouseKey(KeyCode key) {
+    return key == kMouseLeft || key == kMouseRight || key == kMouseBoth || IsWheelKey(key);
+}
 // A key that types a character (hot keys, text fields).
 constexpr bool IsCharacterKey(KeyCode key) { return key >= 0x20 && key <= 0xFF && key != 0x7F; }
 

@@ -18,6 +18,7 @@ public:
 
     std::uint64_t Size() const override { return text_.size(); }
     std::uint8_t ByteAt(std::uint64_t pos) override { return pos < text_.size() ? text_[pos] : 0; }
+    std::size_t Read(std::uint64_t pos, std::span<std::uint8_t> into) override;
 
 private:
     std::span<const std::uint8_t> text_;

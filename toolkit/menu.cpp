@@ -62,10 +62,14 @@ void MenuBox::DrawContents() {
     // A bar shows its current item only while the menu runs; a box is on
     // the screen only then.
     const bool showCurrent = !bar_ || menu_.Running();
+    // A monochrome screen whose disabled items would look like the others
+    // shows them dim.
+    ColourPair disabled = colours.disabled;
+    if (GetContext().Monochrome() && disabled.mono == colours.normal.mono) disabled.mono = 0x08;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const MenuItem& item = *items_[i];
         const bool current = showCurrent && static_cast<int>(i) == current_;
-        const ColourPair colour = current ? colours.current : item.enabled ? colours.normal : colours.disabled;
+        const ColourPair colour = current ? colours.current : item.enabled ? colours.normal : disabled;
         const Rect place = ItemRect(item);
         if (!bar_) screen.Fill(place, ' ', Attr(colour));
         const int textColumn = bar_ ? place.left : interior.left;

@@ -81,6 +81,20 @@ std::size_t PagedFile::Load(std::uint64_t block) {
     return victim;
 }
 
+std::size_t PagedFile::Read(std::uint64_t pos, std::span<std::uint8_t> into) {
+    if (pos >= size_ || !file_.IsOpen() || !file_.Seek(pos)) return 0;
+    std::size_t want = into.size();
+    if (size_ - pos < want) want = static_cast<std::size_t>(size_ - pos);
+    std::size_t got = 0;
+    while (got < want) {
+        const std::size_t n = file_.Read(into.data() + got, want - got);
+        if (n == 0) break;
+        got += n;
+    }
+    bytesRead_ += got;
+    return got;
+}
+
 std::uint8_t PagedFile::ByteAt(std::uint64_t pos) {
     if (pos >= size_ || slots_.empty()) return 0;
     const std::uint64_t block = pos / blockSize_;

@@ -31,6 +31,9 @@ public:
     std::uint64_t Size() const override { return size_; }
     std::uint8_t ByteAt(std::uint64_t pos) override;
     bool Failed() const override { return failed_; }
+    // Straight from the file, past the cache: a long pass must not evict
+    // what is on the screen.
+    std::size_t Read(std::uint64_t pos, std::span<std::uint8_t> into) override;
 
     std::size_t CacheBytes() const { return cache_.size(); }
     // Bytes read from disk since the file was opened.

@@ -1,5 +1,7 @@
 #include "toolkit/pick_list.h"
 
+#include <cctype>
+
 namespace toolkit {
 
 PickList::PickList(Context& context, const Rect& interior, const ColourTable& colours, int count, LineSource lines,
@@ -43,19 +45,36 @@ void PickList::DrawContents() {
     }
 }
 
+void PickList::JumpToLetter(KeyCode key) {
+    const int wanted = std::tolower(key);
+    for (int step = 1; step <= count_; ++step) {
+        const int index = (current_ + step) % count_;
+        const std::string line = lines_(index);
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && std::tolower(static_cast<unsigned char>(line[first])) == wanted) {
+            SetCurrent(index);
+            return;
+        }
+    }
+}
+
 int PickList::Run() {
     SetLastCommand(kCmdNone);
+    const StatusHint hint(GetContext(), StatusHintText());
     Draw();
     if (currentHook_) currentHook_(current_);
-    const int page = Interior().Height() > 1 ? Interior().Height() - 1 : 1;
+    // A page of the window as it is now; a resize may change it.
+    const auto page = [this] { return Interior().Height() > 1 ? Interior().Height() - 1 : 1; };
     for (;;) {
         const CommandInput input = processor_->ReadCommand(GetContext());
         const int before = current_;
         switch (input.command) {
             case kCmdUp: SetCurrent(current_ - 1); break;
             case kCmdDown: SetCurrent(current_ + 1); break;
-            case kCmdPageUp: SetCurrent(current_ - page); break;
-            case kCmdPageDown: SetCurrent(current_ + page); break;
+            case kCmdWheelUp: SetCurrent(current_ - 3); break;
+            case kCmdWheelDown: SetCurrent(current_ + 3); break;
+            case kCmdPageUp: SetCurrent(current_ - page()); break;
+            case kCmdPageDown: SetCurrent(current_ + page()); break;
             case kCmdFirst: SetCurrent(0); break;
             case kCmdLast: SetCurrent(count_ - 1); break;
             case kCmdSelect:
@@ -81,6 +100,10 @@ int PickList::Run() {
                 }
                 break;
             }
+            case kCmdNone:
+                if (letterJump_ && IsCharacterKey(input.event.key) && input.event.key != kKeySpace && count_ > 0)
+                    JumpToLetter(input.event.key);
+                break;
             default: break;
         }
         Draw();

@@ -27,14 +27,20 @@ public:
     // The selected line's colour (entry 20 by default) and the others'.
     void SetLineColours(const ColourPair& normal, const ColourPair& selected) { normal_ = normal, selected_ = selected; }
 
-    // Runs until Enter or a click on a line (kCmdSelect) or ESC (kCmdQuit).
+    // A typed letter moves to the next line that begins with it.
+    void SetLetterJump(bool enabled) { letterJump_ = enabled; }
+
+    // Runs until Enter or a click on a line (kCmdSelect) or ESC or the
+    // right button (kCmdQuit). The wheel moves three lines.
     int Run();
 
 protected:
     void DrawContents() override;
+    void Resized() override { Scroll(); }
 
 private:
     void Scroll();
+    void JumpToLetter(KeyCode key);
 
     const CommandProcessor* processor_;
     int count_;
@@ -44,6 +50,7 @@ private:
     ColourPair selected_;
     int current_ = 0;
     int top_ = 0;
+    bool letterJump_ = false;
 };
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/screen.h"
 
+#include "toolkit/cp437.h"
+
 namespace toolkit {
 
 Screen::Screen(int width, int height)
@@ -17,14 +19,42 @@ Cell Screen::At(int column, int row) const {
 void Screen::Put(int column, int row, std::uint8_t ch, std::uint8_t attr) {
     if (!Inside(column, row)) return;
     Cell& cell = CellAt(column, row);
-    if (cell.ch == ch && cell.attr == attr) return;
-    cell = Cell{ch, attr};
+    if (cell.ch == ch && cell.attr == attr && cell.wide == 0) return;
+    cell = Cell{ch, attr, 0};
     dirty_[static_cast<std::size_t>(row)] = true;
+}
+
+void Screen::PutUnicode(int column, int row, char32_t ch, std::uint8_t attr) {
+    if (ch < 0x20) {  // control characters show as the PC's glyphs
+        Put(column, row, static_cast<std::uint8_t>(ch), attr);
+        return;
+    }
+    if (const std::optional<std::uint8_t> cp = UnicodeToCp437(ch); cp) {
+        Put(column, row, *cp, attr);
+        return;
+    }
+    if (!Inside(column, row)) return;
+    Cell& cell = CellAt(column, row);
+    const Cell wanted{'?', attr, ch};
+    if (cell == wanted) return;
+    cell = wanted;
+    dirty_[static_cast<std::size_t>(row)] = true;
+}
+
+void Screen::Resize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+    cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Cell{});
+    dirty_.assign(static_cast<std::size_t>(height_) + 1, true);
+    if (cursorColumn_ > width_ || cursorRow_ > height_) cursorShown_ = false;
 }
 
 void Screen::SetAttr(int column, int row, std::uint8_t attr) {
     if (!Inside(column, row)) return;
-    Put(column, row, CellAt(column, row).ch, attr);
+    Cell& cell = CellAt(column, row);
+    if (cell.attr == attr) return;
+    cell.attr = attr;
+    dirty_[static_cast<std::size_t>(row)] = true;
 }
 
 int Screen::Write(int column, int row, std::string_view text, std::uint8_t attr, int lastColumn) {
@@ -63,7 +93,10 @@ void Screen::Restore(const CellBlock& block) {
     std::size_t i = 0;
     for (int row = block.rect.top; row <= block.rect.bottom; ++row)
         for (int col = block.rect.left; col <= block.rect.right; ++col, ++i)
-            Put(col, row, block.cells[i].ch, block.cells[i].attr);
+            if (At(col, row) != block.cells[i] && Inside(col, row)) {
+                CellAt(col, row) = block.cells[i];
+                dirty_[static_cast<std::size_t>(row)] = true;
+            }
 }
 
 std::string Screen::RowText(int row) const { return Text(1, row, width_); }

@@ -15,6 +15,9 @@ namespace toolkit {
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
+    // A character code page 437 lacks (UTF-8 text); ch then holds '?', which
+    // is what a terminal without Unicode shows. 0 for an ordinary cell.
+    char32_t wide = 0;
     bool operator==(const Cell&) const = default;
 };
 
@@ -36,6 +39,10 @@ public:
     Cell At(int column, int row) const;
     void Put(int column, int row, std::uint8_t ch, std::uint8_t attr);
     void SetAttr(int column, int row, std::uint8_t attr);
+    // Any Unicode character: kept as code page 437 where it has one.
+    void PutUnicode(int column, int row, char32_t ch, std::uint8_t attr);
+    // A new size: every cell blank, every row to be shown again.
+    void Resize(int width, int height);
 
     // Writes code page 437 text from (column, row), cut at lastColumn and at
     // the screen's edge. Returns the number of cells written.

@@ -20,6 +20,8 @@ void ScriptedConsole::AddText(std::string_view text) {
 
 void ScriptedConsole::AddClick(KeyCode button, int column, int row) { script_.push_back({button, column, row}); }
 
+void ScriptedConsole::AddResize(int width, int height) { script_.push_back({kInputResize, width, height}); }
+
 void ScriptedConsole::Present(Screen& screen) {
     shown_ = screen;
     screen.MarkClean();
@@ -40,6 +42,10 @@ std::optional<InputEvent> ScriptedConsole::ReadEvent(bool wait) {
     }
     const InputEvent event = script_.front();
     script_.pop_front();
+    if (event.key == kInputResize) {
+        width_ = event.column > 0 ? event.column : 1;
+        height_ = event.row > 0 ? event.row : 1;
+    }
     return event;
 }
 

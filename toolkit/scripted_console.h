@@ -21,6 +21,8 @@ public:
     void AddKeys(std::initializer_list<KeyCode> keys);
     void AddText(std::string_view text);
     void AddClick(KeyCode button, int column, int row);
+    // The terminal takes a new size when the program reaches this point.
+    void AddResize(int width, int height);
 
     // What the program showed at each wait, in order; the last one is the
     // screen at the most recent wait.
@@ -43,6 +45,7 @@ public:
     void Present(Screen& screen) override;
     std::optional<InputEvent> ReadEvent(bool wait) override;
     void DiscardInput() override;
+    bool Closed() const override { return script_.empty(); }
     void Beep(int hertz, int milliseconds) override;
     void EnableMouse(bool enabled) override { mouseEnabled_ = enabled; }
     bool MouseEnabled() const { return mouseEnabled_; }

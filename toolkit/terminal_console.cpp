@@ -5,6 +5,8 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <wchar.h>
+
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -23,13 +25,9 @@ namespace toolkit {
 namespace {
 
 constexpr int kEscDelayMs = 25;
-#if defined(BUTTON5_PRESSED)
-constexpr mmask_t kWheelEvents = BUTTON4_PRESSED | BUTTON5_PRESSED;
-#else
-constexpr mmask_t kWheelEvents = BUTTON4_PRESSED;
-#endif
+// The wheel reports as buttons 4 and 5 (pressed only).
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON3_PRESSED |
-                                 BUTTON3_RELEASED | BUTTON3_CLICKED | kWheelEvents;
+                                 BUTTON3_RELEASED | BUTTON3_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
 // The one terminal in use, for the signal and exit handlers.
 TerminalConsole* activeConsole = nullptr;
@@ -220,7 +218,6 @@ short TerminalConsole::PairFor(int foreground, int background) {
 
 void TerminalConsole::Present(Screen& screen) {
     if (!open_) return;
-    lastScreen_ = &screen;
     const int rows = screen.Height() < LINES ? screen.Height() : LINES;
     const int columns = screen.Width() < COLS ? screen.Width() : COLS;
     std::vector<cchar_t> wide(static_cast<std::size_t>(columns) + 1);
@@ -234,11 +231,17 @@ void TerminalConsole::Present(Screen& screen) {
             if (style.bold) attrs |= A_BOLD;
             if (style.reverse) attrs |= A_REVERSE;
             if (style.underline) attrs |= A_UNDERLINE;
+            if (style.dim) attrs |= A_DIM;
             const short pair = monochrome_ ? 0 : PairFor(style.foreground, style.background);
             const std::uint8_t ch = style.blank ? ' ' : cell.ch;
             const std::size_t i = static_cast<std::size_t>(col - 1);
             if (unicode_) {
-                const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(ch)), L'\0'};
+                // A character of UTF-8 text that is not one cell wide would
+                // push the rest of the row out of place.
+                char32_t shown = Cp437ToUnicode(ch);
+                if (cell.wide != 0 && !style.blank)
+                    shown = ::wcwidth(static_cast<wchar_t>(cell.wide)) == 1 ? cell.wide : U'?';
+                const wchar_t text[2] = {static_cast<wchar_t>(shown), L'\0'};
                 setcchar(&wide[i], text, attrs, pair, nullptr);
             } else {
                 narrow[i] = AsciiChtype(ch) | attrs | static_cast<chtype>(COLOR_PAIR(pair));
@@ -263,16 +266,6 @@ void TerminalConsole::Present(Screen& screen) {
     }
     screen.MarkClean();
     refresh();
-}
-
-void TerminalConsole::Repaint() {
-    // The size changed: W and H stay, the screen is drawn again as far as
-    // it fits.
-    clear();
-    if (lastScreen_ != nullptr) {
-        lastScreen_->MarkAllDirty();
-        Present(*lastScreen_);
-    }
 }
 
 std::optional<InputEvent> TerminalConsole::Translate(int result, unsigned code) {
@@ -306,17 +299,17 @@ std::optional<InputEvent> TerminalConsole::Translate(int result, unsigned code) 
         return InputEvent{key, 0, 0};
     }
     if (code == KEY_RESIZE) {
-        Repaint();
-        return std::nullopt;
+        // The whole terminal is painted again at the new size, once the
+        // context has laid the screen out for it.
+        width_ = COLS > 0 ? COLS : 1;
+        height_ = LINES > 0 ? LINES : 1;
+        clear();
+        return InputEvent{kInputResize, width_, height_};
     }
     if (code == KEY_MOUSE) {
         MEVENT event{};
         if (getmouse(&event) != OK) return std::nullopt;
         const mmask_t state = event.bstate;
-        if (state & BUTTON4_PRESSED) return InputEvent{kMouseWheelUp, event.x + 1, event.y + 1};
-#if defined(BUTTON5_PRESSED)
-        if (state & BUTTON5_PRESSED) return InputEvent{kMouseWheelDown, event.x + 1, event.y + 1};
-#endif
         int clicked = 0;
         if (state & BUTTON1_PRESSED) gesture_ |= 1;
         if (state & BUTTON3_PRESSED) gesture_ |= 2;
@@ -324,6 +317,8 @@ std::optional<InputEvent> TerminalConsole::Translate(int result, unsigned code) 
             clicked = gesture_;
             gesture_ = 0;
         }
+        if (state & BUTTON4_PRESSED) return InputEvent{kMouseWheelUp, event.x + 1, event.y + 1};
+        if (state & BUTTON5_PRESSED) return InputEvent{kMouseWheelDown, event.x + 1, event.y + 1};
         if (state & BUTTON1_CLICKED) clicked |= 1;
         if (state & BUTTON3_CLICKED) clicked |= 2;
         if (clicked == 0) return std::nullopt;
@@ -345,6 +340,7 @@ std::optional<InputEvent> TerminalConsole::ReadEvent(bool wait) {
             if (!wait) return std::nullopt;
             if (errno == EINTR) continue;  // a signal woke the wait
             // The terminal is gone: ESC unwinds every loop to the end.
+            lost_ = true;
             return InputEvent{kKeyEsc, 0, 0};
         }
         if (std::optional<InputEvent> event = Translate(result, static_cast<unsigned>(code))) return event;

@@ -3,7 +3,7 @@
 // Unicode (or the terminal's line drawing and ASCII when the locale has no
 // Unicode), the PC colours mapped onto the terminal's, mono when the
 // terminal has no colours or NO_COLOR is set, PC key codes, xterm mouse
-// clicks, the bell, and a redraw when the terminal is resized. The terminal
+// clicks, the bell, the wheel, and the terminal's new size when it is resized. The terminal
 // is restored on every way out, a crash signal included.
 
 #include <memory>
@@ -32,11 +32,11 @@ public:
     void Present(Screen& screen) override;
     std::optional<InputEvent> ReadEvent(bool wait) override;
     void DiscardInput() override;
+    bool Closed() const override { return lost_ || !open_; }
     void Beep(int hertz, int milliseconds) override;
     void EnableMouse(bool enabled) override;
 
 private:
-    void Repaint();
     std::optional<InputEvent> Translate(int result, unsigned code);
     short PairFor(int foreground, int background);
 
@@ -48,10 +48,10 @@ private:
     bool unicode_ = false;
     bool mousePresent_ = false;
     bool cursorShown_ = false;
+    bool lost_ = false;
     int gesture_ = 0;  // mouse buttons pressed since all were up
     short nextPair_ = 1;
     short pairs_[16][16] = {};
-    Screen* lastScreen_ = nullptr;
 };
 
 }  // namespace toolkit

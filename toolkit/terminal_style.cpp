@@ -34,6 +34,7 @@ TerminalStyle MonoStyle(std::uint8_t attr) {
         style.reverse = true;
     } else if (fg == 0 && bg == 0) {
         style.blank = !style.bold;
+        if (style.bold) style.bold = false, style.dim = true;
     } else if (fg == 1) {
         style.underline = true;
     }

@@ -11,6 +11,7 @@ struct TerminalStyle {
     bool bold = false;
     bool reverse = false;
     bool underline = false;
+    bool dim = false;
     bool blank = false;  // the character is not shown (black on black in mono)
 };
 
@@ -20,7 +21,8 @@ struct TerminalStyle {
 TerminalStyle ColourStyle(std::uint8_t attr, int terminalColours);
 
 // Monochrome, as the PC's mono adapter shows its attributes: 07 normal,
-// 0F bright, 70 reverse, 01 and 09 underlined, 00 invisible.
+// 0F bright, 70 reverse, 01 and 09 underlined, 00 invisible; 08, which
+// that adapter shows barely, is dim.
 TerminalStyle MonoStyle(std::uint8_t attr);
 
 }  // namespace toolkit

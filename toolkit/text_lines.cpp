@@ -1,5 +1,9 @@
 #include "toolkit/text_lines.h"
 
+#include <array>
+
+#include "toolkit/utf8.h"
+
 namespace toolkit {
 namespace {
 
@@ -7,6 +11,37 @@ constexpr std::uint8_t kCr = 13;
 constexpr std::uint8_t kLf = 10;
 
 bool IsBreak(std::uint8_t b) { return b == kCr || b == kLf; }
+
+// The character at q (before end) and the bytes it takes.
+Utf8Char CharAt(TextSource& text, std::uint64_t q, std::uint64_t end) {
+    std::array<std::uint8_t, 4> bytes{};
+    std::size_t n = 0;
+    for (; n < bytes.size() && q + n < end; ++n) bytes[n] = text.ByteAt(q + n);
+    return DecodeUtf8(std::span<const std::uint8_t>(bytes.data(), n));
+}
+
+// Walks the cells of a line: each character (tabs expanded to blanks) is
+// handed to put with its cell column, until stop (exclusive) is reached.
+template <typename Put>
+std::uint64_t WalkCells(TextSource& text, std::uint64_t start, std::uint64_t end, bool utf8, Put put) {
+    std::uint64_t column = 0;
+    for (std::uint64_t q = start; q < end;) {
+        const std::uint8_t b = text.ByteAt(q);
+        if (b == '\t') {
+            do put(q, column++, U' ');
+            while (column % kTabWidth != 0);
+            ++q;
+        } else if (utf8 && b >= 0x80) {
+            const Utf8Char c = CharAt(text, q, end);
+            put(q, column++, c.code);
+            q += c.length;
+        } else {
+            put(q, column++, static_cast<char32_t>(b));
+            ++q;
+        }
+    }
+    return column;
+}
 
 }  // namespace
 
@@ -69,24 +104,31 @@ std::uint64_t LastLineStart(TextSource& text) { return PreviousLineStart(text, t
 std::string LineCells(TextSource& text, std::uint64_t start, std::uint64_t firstColumn, std::size_t count,
                       std::uint64_t& width) {
     std::string cells;
-    const std::uint64_t end = LineContentEnd(text, start);
-    std::uint64_t column = 0;
     const std::uint64_t stop = firstColumn + count;
-    auto put = [&](char ch) {
-        if (column >= firstColumn && column < stop) cells.push_back(ch);
-        ++column;
-    };
-    for (std::uint64_t q = start; q < end; ++q) {
-        const std::uint8_t b = text.ByteAt(q);
-        if (b == '\t') {
-            do put(' ');
-            while (column % kTabWidth != 0);
-        } else {
-            put(static_cast<char>(b));
-        }
-    }
-    width = column;
+    width = WalkCells(text, start, LineContentEnd(text, start), false, [&](std::uint64_t, std::uint64_t column, char32_t c) {
+        if (column >= firstColumn && column < stop) cells.push_back(static_cast<char>(c));
+    });
     return cells;
+}
+
+std::u32string LineCellsUtf8(TextSource& text, std::uint64_t start, std::uint64_t firstColumn, std::size_t count,
+                             std::uint64_t& width) {
+    std::u32string cells;
+    const std::uint64_t stop = firstColumn + count;
+    width = WalkCells(text, start, LineContentEnd(text, start), true, [&](std::uint64_t, std::uint64_t column, char32_t c) {
+        if (column >= firstColumn && column < stop) cells.push_back(c);
+    });
+    return cells;
+}
+
+std::uint64_t CellColumnOf(TextSource& text, std::uint64_t start, std::uint64_t pos, bool utf8) {
+    std::uint64_t found = 0;
+    bool seen = false;
+    const std::uint64_t end = LineContentEnd(text, start);
+    const std::uint64_t width = WalkCells(text, start, end, utf8, [&](std::uint64_t q, std::uint64_t column, char32_t) {
+        if (!seen && q >= pos) found = column, seen = true;
+    });
+    return seen ? found : width;
 }
 
 }  // namespace toolkit

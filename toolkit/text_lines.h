@@ -34,5 +34,12 @@ std::uint64_t LastLineStart(TextSource& text);
 // them; width receives the line's whole width in cells.
 std::string LineCells(TextSource& text, std::uint64_t start, std::uint64_t firstColumn, std::size_t count,
                       std::uint64_t& width);
+// The same for UTF-8 text: one cell per character, U+FFFD for each byte
+// that starts no valid character.
+std::u32string LineCellsUtf8(TextSource& text, std::uint64_t start, std::uint64_t firstColumn, std::size_t count,
+                             std::uint64_t& width);
+// The cell (0-based) in which the byte at pos of the line that starts at
+// start shows.
+std::uint64_t CellColumnOf(TextSource& text, std::uint64_t start, std::uint64_t pos, bool utf8);
 
 }  // namespace toolkit

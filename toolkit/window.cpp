@@ -22,6 +22,34 @@ bool Window::Move(const Rect& interior) {
     return true;
 }
 
+void Window::SetLayout(Layout layout) {
+    layout_ = std::move(layout);
+    if (layout_ && !shown_) interior_ = layout_(GetScreen().Width(), GetScreen().Height());
+}
+
+void Window::TakeOff(CellBlock& look) {
+    if (!shown_) return;
+    look = GetScreen().Save(Outer());
+    GetScreen().Restore(under_);
+    under_ = CellBlock{};
+    shown_ = false;
+}
+
+void Window::PutBack(const CellBlock& look) {
+    if (layout_) {
+        interior_ = layout_(GetScreen().Width(), GetScreen().Height());
+        Resized();
+        Draw();
+        return;
+    }
+    Screen& screen = GetScreen();
+    under_ = screen.Save(Covered());
+    shown_ = true;
+    context_.WindowShown(this);
+    screen.Restore(look);
+    DrawShadow();
+}
+
 Rect Window::Covered() const {
     Rect covered = Outer();
     if (shadow_) {
@@ -41,6 +69,7 @@ void Window::Draw() {
     if (!shown_) {
         under_ = screen.Save(Covered());
         shown_ = true;
+        context_.WindowShown(this);
     }
     const Rect inner = Inner();
     if (padding_ > 0) {
@@ -57,6 +86,7 @@ void Window::Erase() {
     GetScreen().Restore(under_);
     under_ = CellBlock{};
     shown_ = false;
+    context_.WindowErased(this);
 }
 
 void Window::DrawContents() { GetScreen().Fill(interior_, fillChar_, Attr(colours_.text)); }

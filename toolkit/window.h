@@ -25,6 +25,9 @@ struct FrameChars {
 inline constexpr FrameChars kSingleFrame{218, 192, 191, 217, 196, 196, 179, 179};
 inline constexpr FrameChars kDoubleFrame{201, 200, 187, 188, 205, 205, 186, 186};
 
+// A text line that runs on past a window's right edge shows this there.
+inline constexpr std::uint8_t kContinuesMark = 175;  // »
+
 struct WindowColours {
     ColourPair text;
     ColourPair frame;
@@ -38,11 +41,14 @@ enum ToolkitError : int {
     kErrorNoMemory = 1,
     kErrorBadGeometry = 2,
     kErrorNotFound = 3,
+    kErrorAccessDenied = 5,  // a directory that cannot be listed
 };
 
 class Window {
 public:
     using ErrorHook = std::function<void(int number, const std::string& text)>;
+    // Where the interior goes on a screen of a given size.
+    using Layout = std::function<Rect(int width, int height)>;
 
     Window(Context& context, const Rect& interior, const ColourTable& colours);
     virtual ~Window();
@@ -56,6 +62,7 @@ public:
     void SetTitle(std::string title) { title_ = std::move(title); }
     void SetBottomTitle(std::string title) { bottomTitle_ = std::move(title); }
     const std::string& Title() const { return title_; }
+    const std::string& BottomTitleText() const { return bottomTitle_; }
     void SetShadow(bool shadow) { shadow_ = shadow; }
     // Blank columns between the frame and the interior on each side.
     void SetPadding(int columns) { padding_ = columns < 0 ? 0 : columns; }
@@ -67,6 +74,10 @@ public:
     const WindowColours& Colours() const { return colours_; }
     // A window may move only while it is not on the screen.
     bool Move(const Rect& interior);
+    // The interior follows the screen's size: placed by layout now and
+    // after every resize. A window without one keeps its place and, after
+    // a resize, looks exactly as it did.
+    void SetLayout(Layout layout);
 
     Rect Interior() const { return interior_; }
     Rect Inner() const { return interior_.Grown(padding_, 0); }
@@ -94,6 +105,16 @@ public:
     void PlaceCursor(int column, int row);
     void ShowCursor(bool shown);
 
+    // The keys shown on the status line while the component runs.
+    void SetStatusHint(std::string text) { statusHint_ = std::move(text); }
+    const std::string& StatusHintText() const { return statusHint_; }
+
+    // For the context, when the screen changes size: TakeOff keeps the
+    // window's look and puts back what lay beneath; PutBack shows it again
+    // on the new screen, laid out anew or as it looked.
+    void TakeOff(CellBlock& look);
+    void PutBack(const CellBlock& look);
+
     void SetErrorHook(ErrorHook hook) { errorHook_ = std::move(hook); }
     const ErrorHook& GetErrorHook() const { return errorHook_; }
     // Sets the error command and calls the error hook.
@@ -108,6 +129,9 @@ public:
 protected:
     // The interior (and padding); by default filled with the fill character.
     virtual void DrawContents();
+    // After the interior moved with a resize: keep the component's place
+    // in what it shows within its new size.
+    virtual void Resized() {}
     void DrawFrame();
     void DrawShadow();
     Screen& GetScreen() const { return context_.GetScreen(); }
@@ -127,6 +151,8 @@ private:
     bool shown_ = false;
     CellBlock under_;
     ErrorHook errorHook_;
+    Layout layout_;
+    std::string statusHint_;
     int lastCommand_ = 0;
     unsigned helpIndex_ = 0;
 };

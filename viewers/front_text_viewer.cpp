@@ -81,7 +81,9 @@ void ViewFrontTextSection(PackageState& state, int kind) {
 
     const SectionCut cut(state.textBuffer + range->end);
     toolkit::Context& context = Toolkit();
-    toolkit::MemoViewer viewer(context, {4, 5, 76, context.Height() - 3}, ConfigColours());
+    const auto place = [](int, int height) { return toolkit::Rect{4, 5, 76, height - 3}; };
+    toolkit::MemoViewer viewer(context, place(context.Width(), context.Height()), ConfigColours());
+    viewer.SetLayout(place);
     if (!viewer.Fits()) return;
     viewer.SetFrame(toolkit::FrameStyle::Double);
     viewer.SetShadow(true);
@@ -91,7 +93,8 @@ void ViewFrontTextSection(PackageState& state, int kind) {
     viewer.SetErrorHook([](int number, const std::string& text) { ShowMessage(static_cast<std::uint16_t>(number), text); });
     // The section from its banner up to and including the Ctrl-Z.
     viewer.SetText(std::span<const std::uint8_t>(state.textBuffer + range->start, range->end - range->start + 1));
-    ShowStatusText(" View text as desired.  Press F1 for help and suggestions");
+    // The designed hint stands on the status line while the viewer runs.
+    viewer.SetStatusHint("  View text as desired.  Press F1 for help and suggestions");
     (void)viewer.Run();
     viewer.Erase();
 }

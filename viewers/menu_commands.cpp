@@ -5,11 +5,18 @@
 #include "shell/program_state.h"
 #include "viewers/menu_commands.h"
 #include "host/join_path.h"
+#include "host/paths.h"
 #include "viewers/front_text_viewer.h"
 #include "viewers/text_windows.h"
 
 void LoadCommand() {
-    if (SearchDirectory(kSearchLoad, "*.DIZ", pickedPath, kTopicLoad)) (void)OpenPackage(pickedPath);
+    // The list opens where the user is most likely to look: beside the
+    // loaded package, else where the list was last left.
+    // A folder removed since then gives way to the current one.
+    std::string folder = PackageLoaded() ? LoadedPackage().fileDir : LastListedDirectory();
+    if (!folder.empty() && !host::DirectoryExists(folder)) folder.clear();
+    const std::string searchPath = folder.empty() ? std::string("*.DIZ") : JoinPath(folder, "*.DIZ");
+    if (SearchDirectory(kSearchLoad, searchPath, pickedPath, kTopicLoad)) (void)OpenPackage(pickedPath);
 }
 
 void ViewFrontSection(int section) { ViewFrontTextSection(LoadedPackage(), section); }

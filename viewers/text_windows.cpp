@@ -22,6 +22,18 @@ void ReportThroughMessageBox(int number, const std::string& text) {
     ShowMessage(static_cast<std::uint16_t>(number), text);
 }
 
+std::string lastListedDirectory;
+
+// Both windows keep their designed columns; their rows follow the
+// screen's height when the terminal is resized.
+toolkit::Rect FileViewerPlace(int, int height) { return {3, 6, 75, height - 4}; }
+toolkit::Rect DirectoryListPlace(int, int height) { return {20, 5, 61, height - 4}; }
+
+constexpr char kLoadListKeys[] =
+    "  \x18\x19 PgUp PgDn=Move  A-Z=Jump  ENTER or click=Select  F1=Help  ESC=Quit";
+constexpr char kFilesListKeys[] =
+    "  \x18\x19 PgUp PgDn=Move  A-Z=Jump  ENTER or click=View  F1=Help  ESC=Done";
+
 }  // namespace
 
 std::size_t ViewerMemoryBudget() {
@@ -34,7 +46,8 @@ std::size_t ViewerMemoryBudget() {
 bool ViewTextFile(std::string_view path, std::string_view title, std::optional<std::string_view> bottom,
                   unsigned helpTopic) {
     toolkit::Context& context = Toolkit();
-    toolkit::FileBrowser browser(context, {3, 6, 75, context.Height() - 4}, ConfigColours());
+    toolkit::FileBrowser browser(context, FileViewerPlace(context.Width(), context.Height()), ConfigColours());
+    browser.SetLayout(FileViewerPlace);
     if (!browser.Fits() || !browser.Reserve(ViewerMemoryBudget())) {
         ShowError("Unable to open file viewer; probably out of memory");
         return true;
@@ -62,7 +75,9 @@ bool ViewTextFile(std::string_view path, std::string_view title, std::optional<s
 bool SearchDirectory(int mode, std::string_view searchPath, std::string& result, unsigned helpTopic) {
     toolkit::Context& context = Toolkit();
     const std::size_t budget = ViewerMemoryBudget();
-    toolkit::DirectoryList list(context, {20, 5, 61, context.Height() - 4}, ConfigColours(), budget);
+    toolkit::DirectoryList list(context, DirectoryListPlace(context.Width(), context.Height()), ConfigColours(),
+                                budget);
+    list.SetLayout(DirectoryListPlace);
     if (!list.Fits() || budget < toolkit::PagedFile::kMinimumBudget) {
         const int code = list.Fits() ? toolkit::kErrorNoMemory : toolkit::kErrorBadGeometry;
         ShowError("Unable to perform dir search, (code=" + std::to_string(code) + ")");
@@ -78,6 +93,7 @@ bool SearchDirectory(int mode, std::string_view searchPath, std::string& result,
             return entry.IsDirectory() || host::MatchMask(entry.name, "*.DIZ");
         });
     list.SetBottomTitle(mode == kSearchLoad ? " ENTER=Select  ESC=Quit " : " ENTER=View  ESC=Done ");
+    list.SetStatusHint(mode == kSearchLoad ? kLoadListKeys : kFilesListKeys);
     list.SetHelpIndex(helpTopic);
     list.SetErrorHook(ReportThroughMessageBox);
 
@@ -88,7 +104,12 @@ bool SearchDirectory(int mode, std::string_view searchPath, std::string& result,
     }
     for (;;) {
         const int command = list.Run();
+        lastListedDirectory = list.Directory();
         if (command == toolkit::kCmdQuit) return false;
+        if (command == toolkit::kCmdError) {
+            ShowError("Dir Search Error " + std::to_string(list.LastError()));
+            return false;
+        }
         if (command != toolkit::kCmdSelect) continue;
         const std::string path = list.CurrentPath();
         if (mode == kSearchLoad) {
@@ -98,6 +119,8 @@ bool SearchDirectory(int mode, std::string_view searchPath, std::string& result,
         (void)ViewTextFile(path, toolkit::HostToCp437(path), " View file as desired   ESC=Done ", helpTopic);
     }
 }
+
+const std::string& LastListedDirectory() { return lastListedDirectory; }
 
 void ShowFileIdDiz(const std::string& path) {
     (void)ViewTextFile(path, " FILE_ID.DIZ (not a MORVANTE file)", " Press ESC to return ", kTopicFileIdDiz);

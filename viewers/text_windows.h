@@ -27,5 +27,9 @@ bool ViewTextFile(std::string_view path, std::string_view title, std::optional<s
 // is then in result. Mode 1 always returns false.
 bool SearchDirectory(int mode, std::string_view searchPath, std::string& result, unsigned helpTopic);
 
+// The directory the last directory list was in when it closed; empty
+// before the first.
+const std::string& LastListedDirectory();
+
 // A FILE_ID.DIZ is not a package: it is shown as plain text instead.
 void ShowFileIdDiz(const std::string& path);

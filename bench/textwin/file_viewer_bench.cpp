@@ -1,6 +1,9 @@
 // Opening a 50 MB text file in the file viewer and jumping to its end: both
 // must cost the same small amount whatever the file's size, since the
-// viewer pages the file from disk within its memory budget.
+// viewer pages the file from disk within its memory budget. Searching the
+// whole file for a text it lacks is set beside a plain pass that only reads
+// it: the search should run near that speed, at least 1 GB/s, through a
+// fixed buffer.
 
 #include <benchmark/benchmark.h>
 
@@ -9,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "toolkit/context.h"
 #include "toolkit/paged_file.h"
 #include "toolkit/scripted_console.h"
 #include "toolkit/text_lines.h"
+#include "toolkit/text_search.h"
 #include "toolkit/text_viewer.h"
 
 namespace {
@@ -105,6 +110,51 @@ void BM_BrowserOpenThenEnd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BrowserOpenThenEnd)->Unit(benchmark::kMicrosecond);
+
+// Reads the whole file once, in the search's own piece size, and looks at
+// nothing: the floor for any pass over it.
+void BM_PlainPass(benchmark::State& state) {
+    const std::string& path = File50MB().Path();
+    toolkit::PagedFile file;
+    if (!file.Reserve(kBudget) || !file.Open(path)) state.SkipWithError("cannot open");
+    std::vector<std::uint8_t> buffer(256 * 1024);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::uint64_t pos = 0; pos < file.Size();) {
+            const std::size_t n = file.Read(pos, buffer);
+            if (n == 0) break;
+            sum += buffer[n - 1];
+            pos += n;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.Size()));
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
+
+// The viewer's search for a text that is not there: every byte is looked at.
+void BM_SearchWholeFile(benchmark::State& state) {
+    const std::string& path = File50MB().Path();
+    toolkit::PagedFile file;
+    if (!file.Reserve(kBudget) || !file.Open(path)) state.SkipWithError("cannot open");
+    const char* needle = state.range(0) == 0 ? "no such words" : "quartz";
+    for (auto _ : state) {
+        if (toolkit::FindText(file, 0, needle)) state.SkipWithError("found what is not there");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.Size()));
+    state.SetLabel(needle);
+}
+BENCHMARK(BM_SearchWholeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The line number on the frame after End: the file's lines counted once.
+void BM_CountLinesWholeFile(benchmark::State& state) {
+    const std::string& path = File50MB().Path();
+    toolkit::PagedFile file;
+    if (!file.Reserve(kBudget) || !file.Open(path)) state.SkipWithError("cannot open");
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::CountLineEnds(file, 0, file.Size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.Size()));
+}
+BENCHMARK(BM_CountLinesWholeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

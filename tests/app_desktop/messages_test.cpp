@@ -213,5 +213,8 @@ TEST_F(SmallAndLargeScreens, MonochromeUsesTheMonoAttributes) {
     const Screen& screen = console->Shown();
     EXPECT_EQ(screen.At(40, 10).attr, config.colours[ColourNormal].mono);
     EXPECT_EQ(screen.At(3, 1).attr, config.colours[ColourTitle].mono);
-    EXPECT_EQ(screen.At(18, 2).attr, config.colours[ColourMenuDisabled].mono);
+    // The disabled item's mono attribute equals the normal one; such items
+    // show dim (08), so they still differ from enabled ones.
+    ASSERT_EQ(config.colours[ColourMenuDisabled].mono, config.colours[ColourNormal].mono);
+    EXPECT_EQ(screen.At(18, 2).attr, 0x08);
 }

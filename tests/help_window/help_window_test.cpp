@@ -147,7 +147,9 @@ TEST(HelpWindow, SidewaysUpToTheWidestLine) {
     h.Window().RunTopic(1);
     EXPECT_EQ(h.At(28).At(76, 5).ch, 'Z');  // 28 steps bring column 100 to the edge
     EXPECT_EQ(h.At(30).At(76, 5).ch, 'Z');  // and no further
-    EXPECT_EQ(h.At(31).At(76, 5).ch, 'a');
+    // One step back, the line runs on past the right edge, which says so.
+    EXPECT_EQ(h.At(31).At(76, 5).ch, kContinuesMark);
+    EXPECT_EQ(h.At(31).At(75, 5).ch, 'a');
     // The header's width limits a damaged topic's wider line.
     Harness limited;
     limited.source.widest = 72;
@@ -283,3 +285,48 @@ TEST(HelpWindow, ErasingRestoresTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+Bytes Line(const std::string& s) { return Text(s) + Bytes{13}; }
+
+}  // namespace
+
+TEST(HelpWindow, PagerKeysTheWheelAndFindInATopic) {
+    Harness h;
+    h.source.topics[1] = Lines(44, "line ") + Line("the Target line") + Lines(15, "tail ");
+    h.console->AddKeys({kKeySpace, 'b'});
+    h.console->AddClick(kMouseWheelDown, 40, 10);
+    h.console->AddKey('/');
+    h.console->AddText("TARGET");
+    h.console->AddKeys({kKeyEnter, 'n', kKeyEsc});
+    h.Window().RunTopic(1);
+    EXPECT_EQ(h.At(1).Text(5, 5, 7), "line 17");  // Space: a window less one line
+    EXPECT_EQ(h.At(2).Text(5, 5, 7), "line 1 ");  // b: back
+    EXPECT_EQ(h.At(3).Text(5, 5, 7), "line 4 ");  // the wheel: three lines
+    EXPECT_NE(h.At(4).RowText(19).find(" Find "), std::string::npos);  // the prompt
+    // Found past the window: its line comes into view (as high as the
+    // topic's end allows), the text marked.
+    const Screen& found = h.At(11);
+    EXPECT_EQ(found.Text(5, 5, 7), "line 44");
+    EXPECT_EQ(found.Text(5, 6, 15), "the Target line");
+    const std::uint8_t text = AttrOf(24);
+    const std::uint8_t marked = static_cast<std::uint8_t>((((text & 0x0F) << 4) | (text >> 4)) & 0x7F);
+    EXPECT_EQ(found.At(9, 6).attr, marked);
+    EXPECT_EQ(found.At(14, 6).attr, marked);
+    EXPECT_EQ(found.At(15, 6).attr, text);
+    EXPECT_NE(found.RowText(22).find(" Line 44/60 "), std::string::npos) << found.RowText(22);
+    // n: no other match; nothing moves.
+    EXPECT_EQ(h.At(12).Text(5, 6, 15), "the Target line");
+}
+
+TEST(HelpWindow, MonochromeUnderlinesReferencesAndReversesTheSelectedOne) {
+    Harness h(std::make_unique<ScriptedConsole>(80, 25, true));
+    h.source.topics[1] = Text("plain ") + Ref(1, "one") + Text(" ") + Ref(1, "two");
+    h.console->AddKey(kKeyEsc);
+    h.Window().RunTopic(1);
+    const Screen& s = h.At(0);
+    EXPECT_EQ(s.At(5, 5).attr, 0x07);   // the text plain, not reversed like an error box
+    EXPECT_EQ(s.At(11, 5).attr, 0x70);  // the selected reference reversed
+    EXPECT_EQ(s.At(15, 5).attr, 0x01);  // the other underlined
+}

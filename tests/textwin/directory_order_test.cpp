@@ -32,6 +32,11 @@ TEST(DirectoryOrder, DrivesThenDirectoriesThenFiles) {
               (std::vector<std::string>{"C:", "SUB", "Z.DIR", "A", "A.DIZ"}));
 }
 
+TEST(DirectoryOrder, TheWayUpStandsBeforeTheOtherDirectories) {
+    EXPECT_EQ(Sorted({Dir("SUB"), File("A.DIZ"), Dir(".."), Dir("AAA"), Dir(".git")}),
+              (std::vector<std::string>{"..", "AAA", "SUB", ".git", "A.DIZ"}));
+}
+
 TEST(DirectoryOrder, ExtensionIsAfterTheFirstDotAndBytesCompareUnsigned) {
     EXPECT_EQ(NameExtension("ARCHIVE.TAR.GZ"), "TAR.GZ");
     EXPECT_EQ(NameExtension("NAME."), "");

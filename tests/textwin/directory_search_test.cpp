@@ -45,13 +45,14 @@ TEST_F(DirectorySearchTest, LoadModeListsDirectoriesAndDizFilesOnly) {
     EXPECT_FALSE(SearchDirectory(kSearchLoad, dir / "*.DIZ", picked, 4));
     EXPECT_EQ(picked, "unchanged");
     const Screen& list = Wait(0);
-    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"SUB", "..", "A.DIZ", "a.diz"}));
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"..", "SUB", "A.DIZ", "a.diz"}));
+    EXPECT_NE(list.RowText(kFirstRow).find("<dir>"), std::string::npos);
     EXPECT_NE(list.RowText(kFirstRow + 1).find("<dir>"), std::string::npos);
     EXPECT_NE(list.RowText(21 + 1).find(" ENTER=Select  ESC=Quit "), std::string::npos);
     // The mode's own filter, not only the mask, keeps other files out.
     Keys({kKeyEsc});
     EXPECT_FALSE(SearchDirectory(kSearchLoad, dir / "*.*", picked, 4));
-    EXPECT_EQ(ListedNames(Wait(1)), (std::vector<std::string>{"SUB", "..", "A.DIZ", "a.diz"}));
+    EXPECT_EQ(ListedNames(Wait(1)), (std::vector<std::string>{"..", "SUB", "A.DIZ", "a.diz"}));
 }
 
 TEST_F(DirectorySearchTest, EnterPicksAFileAndFollowsDirectories) {
@@ -59,15 +60,15 @@ TEST_F(DirectorySearchTest, EnterPicksAFileAndFollowsDirectories) {
     std::filesystem::create_directory(dir / "SUB");
     testsupport::WriteText(dir / "SUB/INNER.DIZ", "x");
     testsupport::WriteText(dir / "TOP.DIZ", "x");
-    // ".." has the extension "." and so sorts after the other directories.
-    // Into SUB, back up by "..", where SUB is current again; then TOP.DIZ.
-    Keys({kKeyDown, kKeyEnter, kKeyEnter, kKeyDown, kKeyDown, kKeyEnter});
+    // ".." stands first, before the other directories. Into SUB, back up
+    // by "..", where SUB is current again; then TOP.DIZ.
+    Keys({kKeyDown, kKeyDown, kKeyEnter, kKeyEnter, kKeyDown, kKeyEnter});
     std::string picked;
     ASSERT_TRUE(SearchDirectory(kSearchLoad, dir / "*.DIZ", picked, 4));
-    EXPECT_EQ(ListedNames(Wait(0)), (std::vector<std::string>{"AAA", "SUB", "..", "TOP.DIZ"}));
-    EXPECT_EQ(ListedNames(Wait(2)), (std::vector<std::string>{"..", "INNER.DIZ"}));
-    EXPECT_EQ(Cells(Wait(3), kListColumn, kFirstRow + 1, 3), "SUB");
-    EXPECT_EQ(Wait(3).At(kListColumn, kFirstRow + 1).attr, config.colours[ColourMenuCurrent].colour);
+    EXPECT_EQ(ListedNames(Wait(0)), (std::vector<std::string>{"..", "AAA", "SUB", "TOP.DIZ"}));
+    EXPECT_EQ(ListedNames(Wait(3)), (std::vector<std::string>{"..", "INNER.DIZ"}));
+    EXPECT_EQ(Cells(Wait(4), kListColumn, kFirstRow + 2, 3), "SUB");
+    EXPECT_EQ(Wait(4).At(kListColumn, kFirstRow + 2).attr, config.colours[ColourMenuCurrent].colour);
     EXPECT_EQ(picked, host::FullPath(dir / "TOP.DIZ"));
 }
 

@@ -15,11 +15,7 @@ namespace {
 
 using namespace toolkit;
 
-// The viewer's interior: columns 3 to 75, rows 6 to 21 on a 25-row screen.
-constexpr int kLeft = 3;
-constexpr int kTop = 6;
-constexpr int kRows = 16;
-constexpr int kWidth = 73;
+using namespace viewer;
 
 class FileViewerTest : public TextWindowTest {};
 

@@ -17,6 +17,15 @@
 #include "support/temp_dir.h"
 #include "toolkit/scripted_console.h"
 
+// The file viewer's interior on a 25-row screen: columns 3 to 75, rows 6
+// to 21.
+namespace viewer {
+inline constexpr int kLeft = 3;
+inline constexpr int kTop = 6;
+inline constexpr int kRows = 16;
+inline constexpr int kWidth = 73;
+}  // namespace viewer
+
 class TextWindowTest : public ::testing::Test {
 protected:
     toolkit::ScriptedConsole* console = nullptr;

@@ -5,17 +5,11 @@
 #include "toolkit/context.h"
 #include "toolkit/scripted_console.h"
 #include "toolkit/window.h"
+#include "toolkit_fixture.h"
 
 using namespace toolkit;
 
 namespace {
-
-ColourTable TestColours() {
-    ColourTable table;
-    for (int i = 0; i < kColourTableSize; ++i)
-        table[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(0x10 + i), static_cast<std::uint8_t>(0x70 + i)};
-    return table;
-}
 
 std::vector<Cell> Cells(const Screen& screen) {
     std::vector<Cell> cells;

@@ -85,4 +85,8 @@ TEST(TerminalStyle, MonoAttributes) {
         EXPECT_EQ(s.underline, c.underline) << int(c.attr);
         EXPECT_EQ(s.blank, c.blank) << int(c.attr);
     }
+    // 08, which a mono adapter shows barely, is dim: disabled menu items.
+    EXPECT_TRUE(MonoStyle(0x08).dim);
+    EXPECT_FALSE(MonoStyle(0x08).blank);
+    EXPECT_FALSE(MonoStyle(0x07).dim);
 }
