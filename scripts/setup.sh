@@ -2,7 +2,7 @@
 # Installs what building and testing Kelvasto needs on Debian 12, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev ncurses-term pkg-config tmux unzip)
+          libbenchmark-dev libncurses-dev ncurses-term nlohmann-json3-dev pkg-config tmux unzip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

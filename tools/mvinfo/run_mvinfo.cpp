@@ -1,0 +1,94 @@
+#include "tools/mvinfo/run_mvinfo.h"
+
+#include <algorithm>
+
+#include "config/config_record.h"
+#include "tools/mvinfo/inspection.h"
+#include "tools/mvinfo/options.h"
+#include "tools/mvinfo/output_text.h"
+#include "tools/mvinfo/package_paths.h"
+#include "tools/mvinfo/progress_line.h"
+#include "tools/mvinfo/report.h"
+#include "tools/mvinfo/section_text.h"
+#include "tools/mvinfo/workspace.h"
+
+namespace {
+
+// Everything one package gives in the chosen form; the exit status it
+// asks for.
+int WritePackage(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
+                 const ConfigRecord& config, MvinfoStreams& streams) {
+    const int status = package.Loaded() ? kExitLoaded : kExitFailed;
+    switch (options.form) {
+        case OutputForm::Line:
+        case OutputForm::Fields:
+            streams.out << SummaryLine(path, package) << '\n';
+            break;
+        case OutputForm::Json:
+            streams.out << JsonLine(JsonReport(path, package, FieldText(config.dateFormat))) << '\n';
+            break;
+        case OutputForm::Section: {
+            if (!package.Loaded()) {
+                streams.err << "mvinfo: " << OneLine(path) << ": " << OneLine(package.Status()) << '\n';
+                break;
+            }
+            const auto lines = SectionLines(package.State(), options.sectionKind);
+            if (!lines) {
+                streams.err << "mvinfo: " << OneLine(path) << ": " << kSectionNotPresent << '\n';
+                return kExitFailed;
+            }
+            for (const std::string& line : *lines) streams.out << line << '\n';
+            break;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunMvinfo(const std::vector<std::string>& arguments, const std::string& programDir, MvinfoStreams& streams) {
+    std::string error;
+    const std::optional<MvinfoOptions> options = ParseMvinfoArguments(arguments, error);
+    if (!options) {
+        streams.err << "mvinfo: " << error << '\n' << kMvinfoUsage;
+        return kExitError;
+    }
+    if (options->help) {
+        streams.out << kMvinfoUsage;
+        return kExitLoaded;
+    }
+
+    int exitStatus = kExitLoaded;
+    const PackagePaths found = FindPackagePaths(options->paths, options->recursive);
+    for (const std::string& line : found.errors) streams.err << "mvinfo: " << line << '\n';
+    if (!found.errors.empty()) exitStatus = kExitError;
+    if (found.packages.empty()) return exitStatus;
+
+    // The load reads its temporary directory from the configuration record.
+    static ConfigRecord config;
+    SetConfigDefaults(config);
+    const Workspace workspace(TempDirectory());
+    if (!workspace.Ready() || workspace.Path().size() >= sizeof config.tempDir) {
+        streams.err << "mvinfo: cannot make a temporary directory in " << TempDirectory() << '\n';
+        return kExitError;
+    }
+    SetFieldText(config.tempDir, workspace.Path());
+
+    PackageInspection package(programDir);
+    ProgressLine progress(streams.err, streams.errIsTerminal && found.packages.size() > 1);
+    for (std::size_t i = 0; i < found.packages.size(); ++i) {
+        const std::string& path = found.packages[i];
+        progress.Show(i, found.packages.size(), path);
+        package.Load(path);
+        if (streams.outIsTerminal || options->form == OutputForm::Section || !package.Loaded()) progress.Hide();
+        exitStatus = std::max(exitStatus, WritePackage(*options, path, package, config, streams));
+        if (!streams.out) break;
+    }
+    progress.Hide();
+    streams.out.flush();
+    if (!streams.out) {
+        streams.err << "mvinfo: cannot write the output\n";
+        return kExitError;
+    }
+    return exitStatus;
+}
