@@ -99,6 +99,14 @@ TEST_F(MvinfoRun, TheTemporaryDirectoryIsPrivateAndRemoved) {
     ::setenv("TEMP", (temp / "gone").c_str(), 1);
     EXPECT_EQ(Run({kSamples + "/tidewatch/MORVANTE.DIZ"}), kExitError);
     EXPECT_EQ(err.str(), "mvinfo: cannot make a temporary directory in " + temp / "gone" + "\n");
+
+    // The record holds 79 characters of it; a longer name is refused, not cut.
+    const std::string deep = temp / std::string(79 - temp.path().size() - 1 - 5, 'd');
+    std::filesystem::create_directory(deep);
+    ::setenv("TEMP", deep.c_str(), 1);
+    EXPECT_EQ(Run({kSamples + "/tidewatch/MORVANTE.DIZ"}), kExitError);
+    EXPECT_NE(err.str().find("the temporary directory's name is longer than 79 characters"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(deep));
 }
 
 TEST_F(MvinfoRun, ProgressLineOnlyOnATerminalAndForManyPackages) {

@@ -68,8 +68,14 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& prog
     static ConfigRecord config;
     SetConfigDefaults(config);
     const Workspace workspace(TempDirectory());
-    if (!workspace.Ready() || workspace.Path().size() >= sizeof config.tempDir) {
+    if (!workspace.Ready()) {
         streams.err << "mvinfo: cannot make a temporary directory in " << TempDirectory() << '\n';
+        return kExitError;
+    }
+    // The record keeps the directory in a fixed field.
+    if (workspace.Path().size() >= sizeof config.tempDir) {
+        streams.err << "mvinfo: the temporary directory's name is longer than " << sizeof config.tempDir - 1
+                    << " characters: " << workspace.Path() << '\n';
         return kExitError;
     }
     SetFieldText(config.tempDir, workspace.Path());
