@@ -3,6 +3,7 @@
 // descriptions do) a description that mvbuild turns into a package whose
 // sizes and CRCs are right, so that the fields and sections of loaded
 // packages get fuzzed too.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,11 @@ const std::string& WorkDir() {
         ::setenv("TEMP", pattern.c_str(), 1);
         return pattern;
     }();
+    static const bool cleanUp = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(WorkDir(), ignored);
+    }) == 0;
+    (void)cleanUp;
     return dir;
 }
 
