@@ -2,6 +2,7 @@
 
 #include "package/field_fetch.h"
 #include "package/load_package.h"
+#include "shell/package_session.h"
 
 namespace {
 
@@ -10,14 +11,17 @@ constexpr int kFullWidth = static_cast<int>(kFieldTextSize) - 1;
 }  // namespace
 
 PackageInspection::PackageInspection(std::string programDir) : programDir_(std::move(programDir)) {
-    InitPackageState(state_);
+    InitPackageState(LoadedPackage());
 }
 
-PackageInspection::~PackageInspection() { FreePackageState(state_); }
+PackageInspection::~PackageInspection() { FreePackageState(LoadedPackage()); }
+
+PackageState& PackageInspection::State() { return LoadedPackage(); }
 
 bool PackageInspection::Load(const std::string& path) {
-    FreePackageState(state_);
-    InitPackageState(state_);
+    PackageState& state = LoadedPackage();
+    FreePackageState(state);
+    InitPackageState(state);
     messages_.clear();
 
     LoadServices services;
@@ -27,10 +31,10 @@ bool PackageInspection::Load(const std::string& path) {
     services.showHelpTopic = [](int) {};
     services.viewFileIdDiz = [this](const std::string&) { messages_.push_back(kFileIdDizStatus); };
 
-    loaded_ = !LoadPackage(state_, path, services);
+    loaded_ = !LoadPackage(state, path, services);
     if (!loaded_) {
-        FreePackageState(state_);
-        InitPackageState(state_);
+        FreePackageState(state);
+        InitPackageState(state);
     }
     return loaded_;
 }
@@ -47,19 +51,20 @@ std::string PackageInspection::Status() const {
 
 std::string PackageInspection::Value(std::string_view code) {
     if (!loaded_) return {};
-    const auto text = FetchField(state_, code, kFullWidth, 1);
+    const auto text = FetchField(LoadedPackage(), code, kFullWidth, 1);
     return text ? std::string(*text) : std::string();
 }
 
 std::vector<CategoryReport> PackageInspection::Categories() {
     std::vector<CategoryReport> categories;
     if (!loaded_) return categories;
+    const PackageState& state = LoadedPackage();
     for (std::size_t i = 0; i < kProductCodeCount; ++i) {
-        if (state_.productCodes[i] == 0 && state_.categoryLists[i].empty()) continue;
+        if (state.productCodes[i] == 0 && state.categoryLists[i].empty()) continue;
         CategoryReport report;
         const char code[4] = {'p', 'c', static_cast<char>('1' + i), '\0'};
         report.code = Value(code);
-        for (const CategoryNode& node : state_.categoryLists[i]) report.descriptions.emplace_back(node.Text());
+        for (const CategoryNode& node : state.categoryLists[i]) report.descriptions.emplace_back(node.Text());
         categories.push_back(std::move(report));
     }
     return categories;

@@ -17,8 +17,9 @@ struct CategoryReport {
     std::vector<std::string> descriptions;
 };
 
-// Owns the one package state of the run; loading another package frees
-// the one before, as the program does.
+// Loads into the one package state of the run (the shell's, which the
+// views read); loading another package frees the one before, as the
+// program does. One inspection at a time.
 class PackageInspection {
 public:
     explicit PackageInspection(std::string programDir);
@@ -34,7 +35,7 @@ public:
     // "ok", or the load's messages joined by "; ".
     std::string Status() const;
 
-    PackageState& State() { return state_; }
+    PackageState& State();
 
     // The first line of a record value at full width, as code page 437
     // bytes; empty when absent.
@@ -44,7 +45,6 @@ public:
 
 private:
     std::string programDir_;
-    PackageState state_;
     bool loaded_ = false;
     std::vector<std::string> messages_;
 };

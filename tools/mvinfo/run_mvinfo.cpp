@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/config_record.h"
+#include "shell/program_state.h"
 #include "tools/mvinfo/inspection.h"
 #include "tools/mvinfo/options.h"
 #include "tools/mvinfo/output_text.h"
@@ -17,7 +18,7 @@ namespace {
 // Everything one package gives in the chosen form; the exit status it
 // asks for.
 int WritePackage(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
-                 const ConfigRecord& config, MvinfoStreams& streams) {
+                 MvinfoStreams& streams) {
     const int status = package.Loaded() ? kExitLoaded : kExitFailed;
     switch (options.form) {
         case OutputForm::Line:
@@ -46,7 +47,7 @@ int WritePackage(const MvinfoOptions& options, const std::string& path, PackageI
 
 }  // namespace
 
-int RunMvinfo(const std::vector<std::string>& arguments, const std::string& programDir, MvinfoStreams& streams) {
+int RunMvinfo(const std::vector<std::string>& arguments, const std::string& executableDir, MvinfoStreams& streams) {
     std::string error;
     const std::optional<MvinfoOptions> options = ParseMvinfoArguments(arguments, error);
     if (!options) {
@@ -64,8 +65,8 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& prog
     if (!found.errors.empty()) exitStatus = kExitError;
     if (found.packages.empty()) return exitStatus;
 
-    // The load reads its temporary directory from the configuration record.
-    static ConfigRecord config;
+    // The run's one configuration: the load takes its temporary directory
+    // from it, the views their date pattern.
     SetConfigDefaults(config);
     const Workspace workspace(TempDirectory());
     if (!workspace.Ready()) {
@@ -80,14 +81,14 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& prog
     }
     SetFieldText(config.tempDir, workspace.Path());
 
-    PackageInspection package(programDir);
+    PackageInspection package(executableDir);
     ProgressLine progress(streams.err, streams.errIsTerminal && found.packages.size() > 1);
     for (std::size_t i = 0; i < found.packages.size(); ++i) {
         const std::string& path = found.packages[i];
         progress.Show(i, found.packages.size(), path);
         package.Load(path);
         if (streams.outIsTerminal || options->form == OutputForm::Section || !package.Loaded()) progress.Hide();
-        exitStatus = std::max(exitStatus, WritePackage(*options, path, package, config, streams));
+        exitStatus = std::max(exitStatus, WritePackage(*options, path, package, streams));
         if (!streams.out) break;
     }
     progress.Hide();

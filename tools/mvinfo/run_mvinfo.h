@@ -17,6 +17,6 @@ struct MvinfoStreams {
     bool outIsTerminal = false;  // the progress line then steps aside for each package's output
 };
 
-// arguments: without the program name. programDir: where CATEGORY.INF
+// arguments: without the program name. executableDir: where CATEGORY.INF
 // lies. Returns the exit status.
-int RunMvinfo(const std::vector<std::string>& arguments, const std::string& programDir, MvinfoStreams& streams);
+int RunMvinfo(const std::vector<std::string>& arguments, const std::string& executableDir, MvinfoStreams& streams);
