@@ -89,6 +89,8 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& exec
         package.Load(path);
         if (streams.outIsTerminal || options->form == OutputForm::Section || !package.Loaded()) progress.Hide();
         exitStatus = std::max(exitStatus, WritePackage(*options, path, package, streams));
+        // Line by line on a terminal, and before the progress line comes back.
+        if (streams.outIsTerminal) streams.out.flush();
         if (!streams.out) break;
     }
     progress.Hide();
