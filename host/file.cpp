@@ -11,12 +11,13 @@ namespace host {
 
 File::~File() { Close(); }
 
-File::File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+File::File(File&& other) noexcept : fd_(other.fd_), readFailed_(other.readFailed_) { other.fd_ = -1; }
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = other.fd_;
+        readFailed_ = other.readFailed_;
         other.fd_ = -1;
     }
     return *this;
@@ -63,7 +64,10 @@ std::size_t File::Read(void* buffer, std::size_t count) {
     while (done < count) {
         const ssize_t n = ::read(fd_, out + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return 0;
+        if (n < 0) {
+            readFailed_ = true;
+            return 0;
+        }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }

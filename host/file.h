@@ -37,10 +37,14 @@ public:
     std::int64_t Size() const;
     // Returns false when closing reported an error (a late write failure).
     bool Close();
+    // True once a read has failed, as opposed to reaching the end.
+    bool ReadFailed() const { return readFailed_; }
 
 private:
+    friend class Directory;
     explicit File(int fd) : fd_(fd) {}
     int fd_ = -1;
+    bool readFailed_ = false;
 };
 
 // Deletes a file; false when it did not exist or could not be deleted.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Kelvasto needs on Debian 12, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libisal-dev zlib1g-dev
           libbenchmark-dev libncurses-dev ncurses-term nlohmann-json3-dev pkg-config tmux unzip)
 missing=()
 for p in "${packages[@]}"; do

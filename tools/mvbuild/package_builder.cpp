@@ -8,11 +8,12 @@
 #include <sstream>
 
 #include "host/file.h"
-#include "host/find.h"
-#include "host/mask.h"
+#include "host/directory.h"
 #include "package/container.h"
 #include "checksum/crc32.h"
 #include "package/data_record.h"
+#include "package/package_files.h"
+#include "package/packing_line.h"
 #include "host/join_path.h"
 #include "tools/mvbuild/record_archive.h"
 #include "tools/mvbuild/record_store.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr char kPackingMarker[] = "@@PACKING-LIST@@";
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
     host::File file = host::File::OpenRead(path);
@@ -56,16 +55,6 @@ std::string ToCrLf(const std::string& text) {
     return out;
 }
 
-bool ComputeCrc(const std::string& path, std::uint32_t& crc) {
-    host::File file = host::File::OpenRead(path);
-    if (!file.IsOpen()) return false;
-    std::vector<std::uint8_t> buffer(65536);
-    std::uint32_t reg = 0xFFFFFFFFu;
-    while (std::size_t n = file.Read(buffer.data(), buffer.size())) reg = Crc32Update(buffer.data(), n, reg);
-    crc = ~reg;
-    return true;
-}
-
 bool ParseHexWord(const std::string& text, std::uint32_t& value) {
     if (text.empty() || text.size() > 8) return false;
     value = 0;
@@ -84,48 +73,33 @@ bool ParseHexWord(const std::string& text, std::uint32_t& value) {
 
 std::string PackingLine(const std::string& name, const std::string& ext, std::uint64_t size, std::uint16_t dosDate,
                         std::uint16_t dosTime, std::uint32_t crc) {
-    const int day = dosDate & 0x1F;
-    const int month = (dosDate >> 5) & 0x0F;
-    const int year = 1980 + (dosDate >> 9);
-    char date[32];
-    std::snprintf(date, sizeof date, "%d-%s-%d", day, (month >= 1 && month <= 12) ? kMonths[month - 1] : "???", year);
-    const int hour = dosTime >> 11;
-    const int minute = (dosTime >> 5) & 0x3F;
-    const char suffix = hour < 12 ? 'a' : 'p';
-    const int shown = hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);
-    char line[160];
-    std::snprintf(line, sizeof line, "%13s.%-3s%9lld%13s  %02d:%02d%c   %08lX", name.c_str(), ext.c_str(),
-                  static_cast<long long>(size), date, shown, minute, suffix, static_cast<unsigned long>(crc));
-    return line;
+    PackageFileEntry entry;
+    entry.name = name;
+    entry.ext = ext;
+    entry.size = static_cast<std::int64_t>(size);
+    entry.date = dosDate;
+    entry.time = dosTime;
+    entry.crc = crc;
+    return FormatPackingLine(entry);
 }
 
 bool PackingListLines(const std::string& dir, std::vector<std::string>& lines, std::string& error) {
-    struct Entry {
-        std::string name, ext, path;
-        host::FoundFile info;
-    };
-    std::vector<Entry> entries;
-    host::FileSearch search;
-    host::FoundFile found;
-    for (bool more = search.First(JoinPath(dir, "*.*"), 0, found); more; more = search.Next(found)) {
-        const std::string upper = host::UpperCaseName(found.name);
-        const auto dot = upper.find('.');
-        Entry e{upper.substr(0, dot), dot == std::string::npos ? "" : upper.substr(dot + 1), JoinPath(dir, found.name),
-                found};
-        if (e.name == "MORVANTE" && e.ext == "DIZ") continue;
-        entries.push_back(std::move(e));
+    const host::Directory directory = host::Directory::Open(dir);
+    std::vector<PackageFileEntry> entries;
+    if (ListPackageFiles(directory, entries) != ListStatus::Listed) {
+        error = "cannot list " + dir;
+        return false;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.ext != b.ext ? a.ext < b.ext : a.name < b.name;
-    });
     lines.clear();
-    for (const Entry& e : entries) {
-        std::uint32_t crc = 0;
-        if (!ComputeCrc(e.path, crc)) {
-            error = "cannot read " + e.path;
+    for (PackageFileEntry& e : entries) {
+        if (e.name == "MORVANTE" && e.ext == "DIZ") continue;
+        std::uint32_t crc = 0xFFFFFFFFu;
+        if (ComputeFileCrc(directory, e.hostName, crc)) {
+            error = "cannot read " + JoinPath(dir, e.hostName);
             return false;
         }
-        lines.push_back(PackingLine(e.name, e.ext, e.info.size, e.info.dosDate, e.info.dosTime, crc));
+        e.crc = ~crc;
+        lines.push_back(FormatPackingLine(e));
     }
     return true;
 }
