@@ -11,38 +11,47 @@
 #include "tools/mvinfo/progress_line.h"
 #include "tools/mvinfo/report.h"
 #include "tools/mvinfo/section_text.h"
+#include "tools/mvinfo/verify.h"
 #include "tools/mvinfo/workspace.h"
 
 namespace {
+
+// The section alone; a package without it is an error of its own.
+int WriteSection(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
+                 MvinfoStreams& streams) {
+    if (!package.Loaded()) {
+        streams.err << "mvinfo: " << OneLine(path) << ": " << OneLine(package.Status()) << '\n';
+        return kExitFailed;
+    }
+    const auto lines = SectionLines(package.State(), options.sectionKind);
+    if (!lines) {
+        streams.err << "mvinfo: " << OneLine(path) << ": " << kSectionNotPresent << '\n';
+        return kExitFailed;
+    }
+    for (const std::string& line : *lines) streams.out << line << '\n';
+    return kExitLoaded;
+}
 
 // Everything one package gives in the chosen form; the exit status it
 // asks for.
 int WritePackage(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
                  MvinfoStreams& streams) {
-    const int status = package.Loaded() ? kExitLoaded : kExitFailed;
-    switch (options.form) {
-        case OutputForm::Line:
-        case OutputForm::Fields:
-            streams.out << SummaryLine(path, package) << '\n';
-            break;
-        case OutputForm::Json:
-            streams.out << JsonLine(JsonReport(path, package, FieldText(config.dateFormat))) << '\n';
-            break;
-        case OutputForm::Section: {
-            if (!package.Loaded()) {
-                streams.err << "mvinfo: " << OneLine(path) << ": " << OneLine(package.Status()) << '\n';
-                break;
-            }
-            const auto lines = SectionLines(package.State(), options.sectionKind);
-            if (!lines) {
-                streams.err << "mvinfo: " << OneLine(path) << ": " << kSectionNotPresent << '\n';
-                return kExitFailed;
-            }
-            for (const std::string& line : *lines) streams.out << line << '\n';
-            break;
-        }
+    if (options.form == OutputForm::Section) return WriteSection(options, path, package, streams);
+
+    std::optional<VerifyOutcome> verified;
+    if (options.verify && package.Loaded()) verified = VerifyPackage(package.State());
+    const bool failed = !package.Loaded() || (verified && verified->changed());
+
+    if (options.form == OutputForm::Json) {
+        nlohmann::ordered_json report = JsonReport(path, package, FieldText(config.dateFormat));
+        if (verified) report["integrity"] = VerifyJson(*verified);
+        streams.out << JsonLine(report) << '\n';
+        return failed ? kExitFailed : kExitLoaded;
     }
-    return status;
+    streams.out << SummaryLine(path, package) << '\n';
+    if (verified)
+        for (const std::string& line : VerifyLines(*verified)) streams.out << line << '\n';
+    return failed ? kExitFailed : kExitLoaded;
 }
 
 }  // namespace
