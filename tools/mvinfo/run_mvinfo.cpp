@@ -1,6 +1,7 @@
 #include "tools/mvinfo/run_mvinfo.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "config/config_record.h"
 #include "shell/program_state.h"
@@ -97,9 +98,13 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& exec
         progress.Show(i, found.packages.size(), path);
         package.Load(path);
         if (streams.outIsTerminal || options->form == OutputForm::Section || !package.Loaded()) progress.Hide();
-        exitStatus = std::max(exitStatus, WritePackage(*options, path, package, streams));
-        // Line by line on a terminal, and before the progress line comes back.
-        if (streams.outIsTerminal) streams.out.flush();
+        // Each package's lines go out in one piece, so that runs side by side
+        // (xargs -P) into one file never cut into each other's lines, and on
+        // a terminal before the progress line comes back.
+        std::ostringstream block;
+        MvinfoStreams blockStreams{block, streams.err, false, false};
+        exitStatus = std::max(exitStatus, WritePackage(*options, path, package, blockStreams));
+        streams.out << block.view() << std::flush;
         if (!streams.out) break;
     }
     progress.Hide();
