@@ -76,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::json report = nlohmann::json::parse(out);
     if (report.at("loaded").get<bool>() != (status == kExitLoaded)) std::abort();
 
-    if (status == kExitLoaded)
-        for (const char* section : {"header", "product", "readme", "packing", "install", "other", "warranty", "license"})
-            Run({"--section", section, package}, out);
+    if (status != kExitLoaded) return 0;
+    for (const char* section : {"header", "product", "readme", "packing", "install", "other", "warranty", "license"})
+        Run({"--section", section, package}, out);
+    // The package's folder holds the package alone: its packing list
+    // against that, whatever the list says.
+    Run({"--verify", package}, out);
     return 0;
 }
