@@ -24,7 +24,11 @@ bool IsOption(const std::string& argument) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (const std::string& argument : arguments) {
-        if (IsOption(argument)) {
+        if (argument == "--help") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (IsOption(argument)) {
             if (argument.size() >= 2 && argument[1] == 'd') {
                 std::string dir = argument.substr(2);
                 if (dir.empty() || host::DirectoryExists(dir)) line.configDir = std::move(dir);

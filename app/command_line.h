@@ -9,8 +9,16 @@ inline constexpr char kUsageText[] =
     "       where path specifies writeable directory for config file\n"
     "       and filepath specifies a particular MORVANTE file to read\n";
 
+// What --help adds after the usage text on standard output.
+inline constexpr char kHelpTail[] =
+    "       --help     show this text and exit\n"
+    "       --version  show the version line and exit\n"
+    "Press F1 on any screen for help. See kelvasto(1) for keys, files and environment.\n";
+
 struct CommandLine {
     bool bad = false;
+    bool help = false;     // "--help": usage on standard output, status 0
+    bool version = false;  // "--version": the version line, status 0
     std::optional<std::string> configDir;    // "-d<path>" naming an existing directory, or empty
     std::optional<std::string> startupPath;  // the last file argument, upper-cased
 };

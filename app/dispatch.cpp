@@ -9,10 +9,15 @@
 #include "views/views.h"
 #include "shell/toolkit_setup.h"
 #include "config/config_file.h"
+#include "host/make_directories.h"
 
 namespace {
 
-void WriteConfiguration() { (void)WriteConfigFile(config, ConfigFilePath(configDir, programDir)); }
+void WriteConfiguration() {
+    // An installed program's configuration folder appears with its first write.
+    if (!configDir && ConfigHome() != programDir) (void)host::MakeDirectories(ConfigHome());
+    (void)WriteConfigFile(config, ConfigFilePath(configDir, ConfigHome()));
+}
 
 }  // namespace
 

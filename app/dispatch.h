@@ -5,4 +5,4 @@
 
 void Dispatch(CommandCode code);
 
-inline constexpr char kVersionText[] = "Kelvasto v1.10-003 12/7/94";
+#include "app/version.h"

@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/version.h"
 #include "shell/program_state.h"
 #include "app/main_loop.h"
+#include "app/program_files.h"
 #include "app/shell_hooks.h"
 #include "shell/messages.h"
 #include "shell/stages.h"
 #include "config/config_file.h"
+#include "host/environment.h"
 
 namespace {
 
@@ -34,9 +37,21 @@ bool UseExtendedMemory() {
 
 int RunKelvasto(const std::vector<std::string>& arguments) {
     programDir = FindProgramDir();
+    const ProgramFiles files =
+        LocateProgramFiles(programDir, host::GetEnvironment("XDG_CONFIG_HOME"), host::GetEnvironment("HOME"));
+    dataDir = files.dataDir;
+    configHome = files.configHome;
     InstallShellHooks();
 
     CommandLine line = ParseCommandLine(arguments);
+    if (line.help) {
+        std::printf("%s%s", kUsageText, kHelpTail);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("%s\n", kVersionText);
+        return 0;
+    }
     if (line.bad) {
         std::fprintf(stderr, "Kelvasto: bad command-line argument\n%s", kUsageText);
         return 1;
@@ -49,7 +64,7 @@ int RunKelvasto(const std::vector<std::string>& arguments) {
         ReportStartupError("Unable to initialize configuration");
         return 1;
     }
-    (void)ReadConfigFile(config, ConfigFilePath(configDir, programDir));
+    (void)ReadConfigFile(config, ConfigFilePath(configDir, ConfigHome()));
 
     bool swapping = false;
     if (config.allowEmsSwap) swapping = UseExpandedMemory();

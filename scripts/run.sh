@@ -3,9 +3,9 @@
 # (default: the bundled sample package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+scripts/setup.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVASTO_TESTS=OFF >/dev/null
+cmake --build build --target kelvasto mvbuild kelvasto_help samples
 if [ $# -eq 0 ] && [ -f build/samples/tidewatch/MORVANTE.DIZ ]; then
   set -- build/samples/tidewatch/MORVANTE.DIZ
 fi

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what building and testing Kelvasto needs on Debian 12, when missing.
+# Installs what Kelvasto needs on Debian 12, when missing: "run" for
+# building and running the program, "test" (the default) for the tests,
+# sanitizer and fuzz builds and benchmarks as well.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libisal-dev zlib1g-dev
-          libbenchmark-dev libncurses-dev ncurses-term nlohmann-json3-dev pkg-config tmux unzip)
+run_packages=(cmake ninja-build g++ pkg-config libncurses-dev ncurses-term libisal-dev zlib1g-dev nlohmann-json3-dev)
+test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tmux unzip)
+packages=("${run_packages[@]}")
+if [ "${1:-test}" != run ]; then packages+=("${test_packages[@]}"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,7 +30,7 @@ PackageContents ContentsOf(const PackageState& state) {
 
 LoadServices ShellServices() {
     LoadServices services;
-    services.programDir = programDir;
+    services.programDir = DataDir();
     services.showError = [](const std::string& text) { ShowError(text); };
     services.showHelpTopic = [](int topic) { ShowHelpTopic(static_cast<unsigned>(topic)); };
     services.viewFileIdDiz = [](const std::string& path) {

@@ -53,7 +53,7 @@ void ShowHelp(int kind, toolkit::Window* component, unsigned topic) {
     (void)kind;
     (void)component;
     HelpFile file;
-    if (!ToolkitReady() || file.Open(programDir + "KELVASTO.HLP") != HelpOpenResult::Opened) {
+    if (!ToolkitReady() || file.Open(DataDir() + "KELVASTO.HLP") != HelpOpenResult::Opened) {
         ShowError("Unable to initialize help window");
         return;
     }

@@ -21,5 +21,9 @@ void WriteItemHelp(const toolkit::MenuItem* item) {
 }
 
 void ShowStatusText(std::string_view text) {
-    if (StatusLineWindow* line = Desktop().statusLine.get()) line->SetText(" " + std::string(text));
+    if (StatusLineWindow* line = Desktop().statusLine.get()) {
+        std::string padded(1, ' ');
+        padded += text;
+        line->SetText(padded);
+    }
 }

@@ -96,7 +96,13 @@ int DirectoryList::Fill(std::string_view searchPath) {
     entries_ = std::move(found);
     SetCount(static_cast<int>(entries_.size()));
     SetCurrent(0);
-    if (header_) SetTitle(" " + ShortenWithDots(HostToCp437(SearchPath()), kHeaderWidth) + " ");
+    if (header_) {
+        // Appended in place: g++ 12 at -O3 warns falsely on " " + text + " ".
+        std::string title = " ";
+        title += ShortenWithDots(HostToCp437(SearchPath()), kHeaderWidth);
+        title += ' ';
+        SetTitle(title);
+    }
     if (dropped_ > 0 && GetErrorHook())
         GetErrorHook()(kErrorNoMemory, "Directory too large: " + std::to_string(dropped_) + " entries not listed");
     return kErrorNone;

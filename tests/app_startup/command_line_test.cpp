@@ -78,15 +78,19 @@ namespace {
 
 struct ProgramRun {
     int status;
+    std::string out;
     std::string err;
 };
 
 ProgramRun RunProgram(const std::string& arguments) {
     TempDir dir;
-    const std::string command = std::string(KELVASTO_EXE) + " " + arguments + " </dev/null >/dev/null 2>" + (dir / "err");
+    const std::string command =
+        std::string(KELVASTO_EXE) + " " + arguments + " </dev/null >" + (dir / "out") + " 2>" + (dir / "err");
     const int raw = std::system(command.c_str());
-    const auto bytes = ReadBytes(dir / "err");
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(bytes.begin(), bytes.end())};
+    const auto out = ReadBytes(dir / "out");
+    const auto err = ReadBytes(dir / "err");
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(out.begin(), out.end()),
+            std::string(err.begin(), err.end())};
 }
 
 }  // namespace
@@ -102,4 +106,24 @@ TEST(CommandLine, BadArgumentsEndWithUsageAndStatusOne) {
         EXPECT_EQ(run.status, 1) << args;
         EXPECT_EQ(run.err, expected) << args;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    const std::string usage =
+        "USAGE: kelvasto [ -d<path> ] [ <filepath> ]\n"
+        "       where path specifies writeable directory for config file\n"
+        "       and filepath specifies a particular MORVANTE file to read\n";
+    for (const char* args : {"--help", "pkg.diz --help", "-x --help"}) {
+        const ProgramRun run = RunProgram(args);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.substr(0, usage.size()), usage) << args;
+        EXPECT_NE(run.out.find("--version"), std::string::npos) << args;
+        EXPECT_EQ(run.err, "") << args;
+    }
+    const ProgramRun version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Kelvasto v1.10-003 12/7/94\n");
+    EXPECT_EQ(version.err, "");
+    // Only the two long options are known; a near miss is still a bad option.
+    EXPECT_EQ(RunProgram("--helps").status, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "host/file.h"
 #include "host/paths.h"
+#include "host/join_path.h"
 #include "tools/mvbuild/description.h"
 #include "tools/mvbuild/package_builder.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: mvbuild DESCRIPTION [-o OUTPUT] [--files DIR]\n"
-    "  DESCRIPTION  the package description (see tools/mvbuild/description.h)\n"
+    "  DESCRIPTION  the package description (its format: mvbuild(1))\n"
     "  -o OUTPUT    the package file to write (default: @output, beside the description)\n"
     "  --files DIR  make the packing list from the files of DIR (default: @packing-list)\n";
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
+        } else if (arg == "--version") {
+            std::puts("mvbuild (Kelvasto) " KELVASTO_VERSION);
+            return 0;
         } else if (!arg.empty() && arg[0] != '-' && descriptionPath.empty()) {
             descriptionPath = arg;
         } else {
@@ -55,17 +59,27 @@ int main(int argc, char** argv) {
 
     PackageDescription description;
     std::string error;
-    if (!ParseDescription(source, description, error)) return Fail(descriptionPath + ": " + error);
+    if (!ParseDescription(source, description, error)) {
+        std::string message = descriptionPath;
+        message += ": ";
+        message += error;
+        return Fail(message);
+    }
     settings.baseDir = host::DirectoryPart(descriptionPath);
-    if (settings.baseDir.empty()) settings.baseDir = ".";
+    if (settings.baseDir.empty()) settings.baseDir.assign(1, '.');
     if (outputPath.empty()) {
         for (const auto& item : description.options)
-            if (item.key == "output") outputPath = settings.baseDir + "/" + item.value;
+            if (item.key == "output") outputPath = JoinPath(settings.baseDir, item.value);
         if (outputPath.empty()) return Fail("no output: give -o or @output");
     }
 
     std::vector<std::uint8_t> bytes;
-    if (!BuildPackage(description, settings, bytes, error)) return Fail(descriptionPath + ": " + error);
+    if (!BuildPackage(description, settings, bytes, error)) {
+        std::string message = descriptionPath;
+        message += ": ";
+        message += error;
+        return Fail(message);
+    }
     host::File out = host::File::CreateSafe(outputPath);
     if (!out.IsOpen() || out.Write(bytes.data(), bytes.size()) != bytes.size() || !out.Close())
         return Fail("cannot write " + outputPath);
