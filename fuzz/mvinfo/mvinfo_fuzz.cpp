@@ -42,7 +42,7 @@ void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t si
 int Run(const std::vector<std::string>& arguments, std::string& out) {
     std::ostringstream outStream, errStream;
     MvinfoStreams streams{outStream, errStream, false, false};
-    const int status = RunMvinfo(arguments, KELVASTO_BIN "/", streams);
+    const int status = RunMvinfo(arguments, MvinfoFiles{KELVASTO_BIN "/", std::nullopt}, streams);
     if (status != kExitLoaded && status != kExitFailed) std::abort();
     out = outStream.str();
     return status;

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include "mvinfo_fixture.h"
+#include "config/config_file.h"
 #include "tools/mvinfo/options.h"
 
 using namespace mvinfotest;
@@ -134,6 +135,38 @@ TEST(MvinfoProcess, ExitStatuses) {
     EXPECT_EQ(status(kSamples + "/tidewatch/MORVANTE.DIZ"), 0);
     EXPECT_EQ(status(kSamples + "/tidewatch/MORVANTE.DIZ " + kBroken + "TEXTCRC.DIZ"), 1);
     EXPECT_EQ(status("--frobnicate"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MvinfoRun, TheUsersConfigurationGivesDatesAndTheTemporaryDirectory) {
+    ConfigRecord record{};
+    SetConfigDefaults(record);
+    SetFieldText(record.dateFormat, "Y-m-d");
+    SetFieldText(record.tempDir, temp / "cfgtmp");
+    std::filesystem::create_directory(temp / "cfgtmp");
+    WriteConfigFile(record, temp / "KELVASTO.CFG");
+    configFile = temp / "KELVASTO.CFG";
+    const std::string tidewatch = kSamples + "/tidewatch/MORVANTE.DIZ";
+    EXPECT_EQ(Run({"--json", tidewatch}), kExitLoaded);
+    EXPECT_NE(out.str().find("\"versionDate\":\"1994-12-7\""), std::string::npos) << out.str();
+
+    SetFieldText(record.tempDir, temp / "nowhere");
+    WriteConfigFile(record, temp / "KELVASTO.CFG");
+    EXPECT_EQ(Run({tidewatch}), kExitError);
+    EXPECT_EQ(err.str(), "mvinfo: cannot make a temporary directory in " + temp / "nowhere" + "\n");
+
+    // No file, or a short one: the defaults.
+    testsupport::WriteText(temp / "KELVASTO.CFG", "short");
+    EXPECT_EQ(Run({"--json", tidewatch}), kExitLoaded);
+    EXPECT_NE(out.str().find("\"versionDate\":\"Dec/7/94\""), std::string::npos) << out.str();
+}
+
+TEST_F(MvinfoRun, Version) {
+    EXPECT_EQ(Run({"--version"}), kExitLoaded);
+    EXPECT_EQ(out.str().substr(0, 19), "mvinfo (Kelvasto) 1");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         out.str({});
         err.str({});
         MvinfoStreams streams{out, err, errIsTerminal, false};
-        return RunMvinfo(arguments, kProgramDir, streams);
+        return RunMvinfo(arguments, MvinfoFiles{kProgramDir, configFile}, streams);
     }
 
     std::vector<std::string> OutLines() const {
@@ -57,6 +57,7 @@ protected:
     }
 
     testsupport::TempDir temp;
+    std::optional<std::string> configFile;  // the user's KELVASTO.CFG, if the test has one
     std::ostringstream out;
     std::ostringstream err;
 };

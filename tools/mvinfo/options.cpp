@@ -52,12 +52,14 @@ std::optional<MvinfoOptions> ParseMvinfoArguments(const std::vector<std::string>
             if (!SetSection(options, arg.substr(10), error)) return std::nullopt;
         } else if (arg == "-h" || arg == "--help") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     if (options.verify && options.form == OutputForm::Section) {
         error = "--verify and --section exclude each other";
         return std::nullopt;

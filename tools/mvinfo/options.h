@@ -13,7 +13,13 @@ inline constexpr char kMvinfoUsage[] =
     "  --section NAME  one front text section: header, product, readme, packing,\n"
     "                  install, other, warranty or license\n"
     "  --verify        the integrity test against the package's folder\n"
+    "  -h, --help      this text; --version: the version\n"
     "exit status: 0 every package loaded, 1 some package failed, 2 usage or I/O error\n";
+
+#ifndef KELVASTO_VERSION
+#define KELVASTO_VERSION "unknown"
+#endif
+inline constexpr char kMvinfoVersion[] = KELVASTO_VERSION;
 
 enum class OutputForm { Line, Fields, Json, Section };
 
@@ -21,6 +27,7 @@ struct MvinfoOptions {
     bool recursive = false;
     bool verify = false;
     bool help = false;
+    bool version = false;
     OutputForm form = OutputForm::Line;
     int sectionKind = 0;  // the front text section kind (1 to 8) for OutputForm::Section
     std::vector<std::string> paths;

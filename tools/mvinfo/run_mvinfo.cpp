@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "config/config_file.h"
 #include "config/config_record.h"
 #include "shell/program_state.h"
 #include "tools/mvinfo/inspection.h"
@@ -57,7 +58,7 @@ int WritePackage(const MvinfoOptions& options, const std::string& path, PackageI
 
 }  // namespace
 
-int RunMvinfo(const std::vector<std::string>& arguments, const std::string& executableDir, MvinfoStreams& streams) {
+int RunMvinfo(const std::vector<std::string>& arguments, const MvinfoFiles& files, MvinfoStreams& streams) {
     std::string error;
     const std::optional<MvinfoOptions> options = ParseMvinfoArguments(arguments, error);
     if (!options) {
@@ -68,6 +69,10 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& exec
         streams.out << kMvinfoUsage;
         return kExitLoaded;
     }
+    if (options->version) {
+        streams.out << "mvinfo (Kelvasto) " << kMvinfoVersion << '\n';
+        return kExitLoaded;
+    }
 
     int exitStatus = kExitLoaded;
     const PackagePaths found = FindPackagePaths(options->paths, options->recursive);
@@ -75,9 +80,11 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& exec
     if (!found.errors.empty()) exitStatus = kExitError;
     if (found.packages.empty()) return exitStatus;
 
-    // The run's one configuration: the load takes its temporary directory
-    // from it, the views their date pattern.
+    // The run's one configuration, the user's as Kelvasto reads it: the
+    // load takes its temporary directory from it, the views their date
+    // pattern. A missing or short file leaves the defaults.
     SetConfigDefaults(config);
+    if (files.configFile) (void)ReadConfigFile(config, *files.configFile);
     const Workspace workspace(TempDirectory());
     if (!workspace.Ready()) {
         streams.err << "mvinfo: cannot make a temporary directory in " << TempDirectory() << '\n';
@@ -91,7 +98,7 @@ int RunMvinfo(const std::vector<std::string>& arguments, const std::string& exec
     }
     SetFieldText(config.tempDir, workspace.Path());
 
-    PackageInspection package(executableDir);
+    PackageInspection package(files.dataDir);
     ProgressLine progress(streams.err, streams.errIsTerminal && found.packages.size() > 1);
     for (std::size_t i = 0; i < found.packages.size(); ++i) {
         const std::string& path = found.packages[i];

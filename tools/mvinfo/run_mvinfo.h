@@ -2,6 +2,7 @@
 // The whole of mvinfo behind its command line, so that tests run it in
 // process.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct MvinfoStreams {
     bool outIsTerminal = false;  // the progress line then steps aside for each package's output
 };
 
-// arguments: without the program name. executableDir: where CATEGORY.INF
-// lies. Returns the exit status.
-int RunMvinfo(const std::vector<std::string>& arguments, const std::string& executableDir, MvinfoStreams& streams);
+// Where the program's own files are, as Kelvasto finds them.
+struct MvinfoFiles {
+    std::string dataDir;                    // CATEGORY.INF, with a trailing separator
+    std::optional<std::string> configFile;  // KELVASTO.CFG: its date pattern and temporary directory
+};
+
+// arguments: without the program name. Returns the exit status.
+int RunMvinfo(const std::vector<std::string>& arguments, const MvinfoFiles& files, MvinfoStreams& streams);
