@@ -19,7 +19,7 @@ bool InitToolkitOn(std::unique_ptr<toolkit::Console> console) {
     if (!console) return false;
     context = std::make_unique<toolkit::Context>(std::move(console));
     for (int kind : {toolkit::kKindMenu, toolkit::kKindPickList, toolkit::kKindEntryScreen, toolkit::kKindSelector,
-                     toolkit::kKindTextBrowser, toolkit::kKindMemoViewer})
+                     toolkit::kKindTextBrowser, toolkit::kKindMemoViewer, toolkit::kKindForm})
         context->SetHelpHook(kind, ShowHelp);
     return true;
 }

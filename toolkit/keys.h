@@ -62,6 +62,9 @@ inline constexpr KeyCode kInputD300 = 0xD300;
 inline constexpr KeyCode kMouseLeft = 0xE100;
 inline constexpr KeyCode kMouseRight = 0xE200;
 inline constexpr KeyCode kMouseBoth = 0xE300;
+// The wheel, one notch up or down; the event carries the pointer's cell.
+inline constexpr KeyCode kMouseWheelUp = 0xE400;
+inline constexpr KeyCode kMouseWheelDown = 0xE500;
 
 // Alt with a letter: the letter key's scan code in the high byte.
 inline constexpr std::uint8_t kAltLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,

@@ -23,8 +23,13 @@ namespace toolkit {
 namespace {
 
 constexpr int kEscDelayMs = 25;
+#if defined(BUTTON5_PRESSED)
+constexpr mmask_t kWheelEvents = BUTTON4_PRESSED | BUTTON5_PRESSED;
+#else
+constexpr mmask_t kWheelEvents = BUTTON4_PRESSED;
+#endif
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON3_PRESSED |
-                                 BUTTON3_RELEASED | BUTTON3_CLICKED;
+                                 BUTTON3_RELEASED | BUTTON3_CLICKED | kWheelEvents;
 
 // The one terminal in use, for the signal and exit handlers.
 TerminalConsole* activeConsole = nullptr;
@@ -308,6 +313,10 @@ std::optional<InputEvent> TerminalConsole::Translate(int result, unsigned code) 
         MEVENT event{};
         if (getmouse(&event) != OK) return std::nullopt;
         const mmask_t state = event.bstate;
+        if (state & BUTTON4_PRESSED) return InputEvent{kMouseWheelUp, event.x + 1, event.y + 1};
+#if defined(BUTTON5_PRESSED)
+        if (state & BUTTON5_PRESSED) return InputEvent{kMouseWheelDown, event.x + 1, event.y + 1};
+#endif
         int clicked = 0;
         if (state & BUTTON1_PRESSED) gesture_ |= 1;
         if (state & BUTTON3_PRESSED) gesture_ |= 2;
