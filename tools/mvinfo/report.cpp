@@ -58,6 +58,36 @@ nlohmann::ordered_json JsonReport(const std::string& path, PackageInspection& pa
     return report;
 }
 
+std::vector<std::string> FieldsLines(const std::vector<ViewFields>& views) {
+    std::vector<std::string> lines;
+    for (const ViewFields& view : views)
+        for (const FieldLine& field : view.fields) {
+            std::string line = view.view + ": " + field.prompt + ": " + field.value;
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(std::move(line));
+        }
+    return lines;
+}
+
+nlohmann::ordered_json ViewsJson(const std::vector<ViewFields>& views) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    nlohmann::ordered_json distributors = nlohmann::ordered_json::array();
+    for (const ViewFields& view : views) {
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+        for (const FieldLine& field : view.fields) {
+            nlohmann::ordered_json& values = fields[field.prompt];
+            if (values.is_null()) values = nlohmann::ordered_json::array();
+            values.push_back(field.value);
+        }
+        if (view.view.starts_with(kDistributorView))
+            distributors.push_back(std::move(fields));
+        else
+            json[view.view] = std::move(fields);
+    }
+    json["Distributors"] = std::move(distributors);
+    return json;
+}
+
 std::string JsonLine(const nlohmann::ordered_json& report) {
     return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -14,6 +14,7 @@
 #include "tools/mvinfo/report.h"
 #include "tools/mvinfo/section_text.h"
 #include "tools/mvinfo/verify.h"
+#include "tools/mvinfo/view_fields.h"
 #include "tools/mvinfo/workspace.h"
 
 namespace {
@@ -46,13 +47,18 @@ int WritePackage(const MvinfoOptions& options, const std::string& path, PackageI
 
     if (options.form == OutputForm::Json) {
         nlohmann::ordered_json report = JsonReport(path, package, FieldText(config.dateFormat));
+        if (package.Loaded()) report["views"] = ViewsJson(AllViewFields());
         if (verified) report["integrity"] = VerifyJson(*verified);
         streams.out << JsonLine(report) << '\n';
         return failed ? kExitFailed : kExitLoaded;
     }
     streams.out << SummaryLine(path, package) << '\n';
+    const bool fields = options.form == OutputForm::Fields;
+    if (fields && package.Loaded())
+        for (const std::string& line : FieldsLines(AllViewFields())) streams.out << line << '\n';
     if (verified)
         for (const std::string& line : VerifyLines(*verified)) streams.out << line << '\n';
+    if (fields) streams.out << '\n';
     return failed ? kExitFailed : kExitLoaded;
 }
 
