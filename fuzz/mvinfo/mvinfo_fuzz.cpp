@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (report.at("loaded").get<bool>() != (status == kExitLoaded)) std::abort();
 
     if (status != kExitLoaded) return 0;
+    Run({"--fields", package}, out);
     for (const char* section : {"header", "product", "readme", "packing", "install", "other", "warranty", "license"})
         Run({"--section", section, package}, out);
     // The package's folder holds the package alone: its packing list
