@@ -259,3 +259,17 @@ TEST_F(IntegrityCheck, VerdictWeighsTheAuthorsTerms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IntegrityCheck, FileCrcByPathIsTheStandardCrcAndLeavesTheValueOnFailure) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    EXPECT_FALSE(ComputeFileCrc(package.dir / "readme.txt", crc));  // found ignoring case
+    EXPECT_EQ(~crc, 0xCBF43926u);
+    crc = 0x1234u;
+    EXPECT_TRUE(ComputeFileCrc(package.dir / "MISSING.TXT", crc));
+    EXPECT_TRUE(ComputeFileCrc(package.dir.path(), crc));  // a directory is no file
+    EXPECT_EQ(crc, 0x1234u);
+}
+
+}  // namespace

@@ -6,16 +6,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "audit/integrity_check.h"
-#include "host/memory.h"
 #include "package/field_store.h"
-#include "package/front_text.h"
 #include "package/package_state.h"
+#include "support/package_fixture.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {
@@ -46,15 +44,8 @@ public:
     // The text portion as the load leaves it in memory: the text, its
     // Ctrl-Z, indexed.
     void Text(const std::string& text) {
-        const std::string portion = text + '\x1A';
-        state.textMemory = host::TryAllocate(portion.size());
-        ASSERT_TRUE(state.textMemory);
-        std::memcpy(state.textMemory.data(), portion.data(), portion.size());
-        state.textBuffer = state.textMemory.data();
-        state.textBufferSize = static_cast<std::uint16_t>(portion.size());
-        state.frontTextAvailable = true;
         state.fileDir = dir.path();
-        IndexFrontText(state);
+        ASSERT_TRUE(HoldFrontText(state, text + '\x1A'));
     }
 
     // The text with a packing list made of the given lines.

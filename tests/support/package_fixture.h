@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+#include <string_view>
+
 #include "checksum/crc32.h"
+#include "host/memory.h"
 #include "package/data_record.h"
+#include "package/front_text.h"
+#include "package/package_state.h"
 
 namespace testsupport {
 
@@ -50,6 +56,19 @@ inline std::vector<unsigned char> RecordFile(const DataRecord& main, const std::
     std::vector<unsigned char> bytes(main.bytes(), main.bytes() + kDataRecordSize);
     for (const ExtensionRecord& e : extensions) bytes.insert(bytes.end(), e.bytes(), e.bytes() + kExtensionRecordSize);
     return bytes;
+}
+
+// Holds a text portion (through its Ctrl-Z) in the state as the load
+// leaves it in memory, indexed; false when the memory cannot be had.
+inline bool HoldFrontText(PackageState& state, std::string_view text) {
+    state.textMemory = host::TryAllocate(text.size());
+    if (!state.textMemory) return false;
+    std::memcpy(state.textMemory.data(), text.data(), text.size());
+    state.textBuffer = state.textMemory.data();
+    state.textBufferSize = static_cast<std::uint16_t>(text.size());
+    state.frontTextAvailable = true;
+    IndexFrontText(state);
+    return true;
 }
 
 }  // namespace testsupport
