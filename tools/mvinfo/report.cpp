@@ -84,7 +84,7 @@ nlohmann::ordered_json ViewsJson(const std::vector<ViewFields>& views) {
         else
             json[view.view] = std::move(fields);
     }
-    json["Distributors"] = std::move(distributors);
+    if (!distributors.empty()) json["Distributors"] = std::move(distributors);
     return json;
 }
 

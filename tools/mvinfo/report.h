@@ -15,7 +15,7 @@ std::string SummaryLine(const std::string& path, PackageInspection& package);
 // names; the caller adds what its options ask for.
 nlohmann::ordered_json JsonReport(const std::string& path, PackageInspection& package, std::string_view dateFormat);
 
-// "View: Prompt: value" for every field of every view.
+// "View: Prompt: value" for every field of every view given.
 std::vector<std::string> FieldsLines(const std::vector<ViewFields>& views);
 
 // {"View": {"Prompt": ["value", ...], ...}, ...}: the values of the fields
