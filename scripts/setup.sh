@@ -3,7 +3,7 @@
 # building and running the program, "test" (the default) for the tests,
 # sanitizer and fuzz builds and benchmarks as well.
 set -euo pipefail
-run_packages=(cmake ninja-build g++ pkg-config libncurses-dev ncurses-term libisal-dev zlib1g-dev)
+run_packages=(cmake ninja-build g++ pkg-config libncurses-dev ncurses-term libisal-dev zlib1g-dev nlohmann-json3-dev)
 test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tmux unzip)
 packages=("${run_packages[@]}")
 if [ "${1:-test}" != run ]; then packages+=("${test_packages[@]}"); fi
