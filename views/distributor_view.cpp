@@ -11,6 +11,7 @@
 #include "views/contact_sections.h"
 #include "views/distributors.h"
 #include "views/info_form.h"
+#include "views/view_forms.h"
 #include "views/payment_sections.h"
 
 namespace {
@@ -107,13 +108,16 @@ std::string DistributorText(const DistributorPage& d, int f, bool promptWanted) 
 
 }  // namespace
 
-void ViewDistributor(int distributor) {
+ViewForm DistributorForm(int distributor) {
     DistributorPage d;
     d.distributorPrefix = "r" + std::to_string(distributor);
     d.hasPrices = FieldPresent(LoadedPackage(), d.Code("mp"));
     d.hasPayments = FieldPresent(LoadedPackage(), d.Code("mc"));
+    return {BuildPage(d), [d](std::uint16_t field, bool promptWanted) { return DistributorText(d, field, promptWanted); }};
+}
+
+void ViewDistributor(int distributor) {
+    const ViewForm form = DistributorForm(distributor);
     RunInfoForm({" View \"Other Distributors\" Information ", "Not enough memory to view Distributors information"},
-                BuildPage(d), [&d](std::uint16_t field, bool promptWanted) {
-                    return DistributorText(d, field, promptWanted);
-                });
+                form.page, form.text);
 }

@@ -7,6 +7,7 @@
 #include "shell/help_topics.h"
 #include "views/contact_sections.h"
 #include "views/info_form.h"
+#include "views/view_forms.h"
 #include "views/payment_sections.h"
 #include "views/views.h"
 
@@ -84,7 +85,10 @@ std::string OrderingText(std::uint16_t field, bool promptWanted) {
 
 }  // namespace
 
+ViewForm OrderingForm() { return {OrderingPage(), OrderingText}; }
+
 void ViewOrdering() {
-    RunInfoForm({" View Ordering Contact Information ", "Not enough memory to view Ordering information"},
-                OrderingPage(), OrderingText);
+    const ViewForm form = OrderingForm();
+    RunInfoForm({" View Ordering Contact Information ", "Not enough memory to view Ordering information"}, form.page,
+                form.text);
 }

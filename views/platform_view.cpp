@@ -6,6 +6,7 @@
 
 #include "shell/help_topics.h"
 #include "views/info_form.h"
+#include "views/view_forms.h"
 #include "views/views.h"
 
 namespace {
@@ -161,8 +162,14 @@ std::string PlatformFieldText(std::uint16_t field, bool promptWanted) {
 
 }  // namespace
 
+ViewForm PlatformForm() {
+    ViewForm form;
+    BuildPlatformPage(form.page);
+    form.text = PlatformFieldText;
+    return form;
+}
+
 void ViewPlatform() {
-    InfoPage page;
-    BuildPlatformPage(page);
-    RunInfoForm({kTitle, kFailure}, page, PlatformFieldText);
+    const ViewForm form = PlatformForm();
+    RunInfoForm({kTitle, kFailure}, form.page, form.text);
 }

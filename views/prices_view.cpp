@@ -6,6 +6,7 @@
 
 #include "shell/help_topics.h"
 #include "views/info_form.h"
+#include "views/view_forms.h"
 #include "views/payment_sections.h"
 #include "views/views.h"
 
@@ -134,7 +135,10 @@ std::string PricesBenefitsText(std::uint16_t field, bool promptWanted) {
 
 }  // namespace
 
+ViewForm PricesBenefitsForm() { return {PricesBenefitsPage(), PricesBenefitsText}; }
+
 void ViewPricesBenefits() {
-    RunInfoForm({" View Prices/Benefits Information ", "Not enough memory to view Price information"},
-                PricesBenefitsPage(), PricesBenefitsText);
+    const ViewForm form = PricesBenefitsForm();
+    RunInfoForm({" View Prices/Benefits Information ", "Not enough memory to view Price information"}, form.page,
+                form.text);
 }

@@ -7,6 +7,7 @@
 #include "shell/help_topics.h"
 #include "views/contact_sections.h"
 #include "views/info_form.h"
+#include "views/view_forms.h"
 #include "views/views.h"
 
 namespace {
@@ -49,7 +50,10 @@ std::string SupportText(std::uint16_t field, bool promptWanted) {
 
 }  // namespace
 
+ViewForm SupportForm() { return {SupportPage(), SupportText}; }
+
 void ViewSupport() {
+    const ViewForm form = SupportForm();
     RunInfoForm({" View Technical Support Contact Information ", "Not enough memory to view Support information"},
-                SupportPage(), SupportText);
+                form.page, form.text);
 }

@@ -1,7 +1,10 @@
 #include "tools/mvinfo/view_fields.h"
 
 #include "tools/mvinfo/output_text.h"
+#include "package/field_fetch.h"
+#include "shell/package_session.h"
 #include "views/product_view.h"
+#include "views/view_forms.h"
 
 namespace {
 
@@ -63,5 +66,16 @@ std::vector<FieldLine> PageFieldLines(const InfoPage& page, const FieldTextFn& t
 std::vector<ViewFields> AllViewFields() {
     std::vector<ViewFields> views;
     views.push_back({"Product", ProductFields()});
+    const auto add = [&views](std::string name, const ViewForm& form) {
+        views.push_back({std::move(name), PageFieldLines(form.page, form.text)});
+    };
+    add("Platform", PlatformForm());
+    add("Prices and Benefits", PricesBenefitsForm());
+    add("Ordering", OrderingForm());
+    PackageState& state = LoadedPackage();
+    SetExtensionList(&state.extensions);
+    for (std::size_t i = 1; i <= state.extensions.size(); ++i)
+        add(std::string(kDistributorView) + " " + std::to_string(i), DistributorForm(static_cast<int>(i)));
+    add("Support", SupportForm());
     return views;
 }
