@@ -15,20 +15,20 @@ constexpr char kFieldHint[] = " Press F1 for field-specific help information";
 
 }  // namespace
 
-void RunInfoForm(const InfoFormSpec& spec, const InfoPage& page, const FieldTextFn& fieldText) {
+void RunInfoForm(const InfoFormLook& look, const InfoPage& page, const FieldTextFn& fieldText) {
     toolkit::Context& context = Toolkit();
-    toolkit::ScrollForm form(context, {kFormLeft, kFormTop, spec.rightColumn, context.Height() - 3}, ConfigColours());
+    toolkit::ScrollForm form(context, {kFormLeft, kFormTop, look.rightColumn, context.Height() - 3}, ConfigColours());
     if (!form.Fits()) {
-        ShowError(spec.failureMessage);
+        ShowError(look.failureMessage);
         return;
     }
     form.SetFrame(toolkit::FrameStyle::Double);
     form.SetBoxChars(toolkit::kSingleFrame);
-    form.SetScrollRange(spec.scrollMax);
-    form.SetTitle(std::string(spec.title));
+    form.SetScrollRange(look.scrollMax);
+    form.SetTitle(std::string(look.title));
     form.SetBottomTitle(kKeyHint);
     if (!form.SetPage(page)) {
-        ShowError(spec.failureMessage);
+        ShowError(look.failureMessage);
         return;
     }
     form.SetFieldHook([](int) { ShowStatusText(kFieldHint); });

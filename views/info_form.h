@@ -27,7 +27,7 @@ inline constexpr int kProductFormRight = 76;      // the product view's
 inline constexpr std::int32_t kInfoScrollMax = 100;
 
 // How a view's window looks and what it says when it cannot be made.
-struct InfoFormSpec {
+struct InfoFormLook {
     std::string_view title;           // e.g. " View Ordering Contact Information "
     std::string_view failureMessage;  // e.g. "Not enough memory to view Ordering information"
     int rightColumn = kInfoFormRight;
@@ -37,7 +37,7 @@ struct InfoFormSpec {
 // Builds the window over the page and runs it until the user leaves; when
 // the window or the page cannot be made (a failed page included), shows
 // the failure message instead. Restores the screen it covered.
-void RunInfoForm(const InfoFormSpec& spec, const InfoPage& page, const FieldTextFn& fieldText);
+void RunInfoForm(const InfoFormLook& look, const InfoPage& page, const FieldTextFn& fieldText);
 
 // text left-justified, filled with fill up to width; a text as long as the
 // width or longer is returned whole. No text counts as empty.

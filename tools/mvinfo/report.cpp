@@ -19,7 +19,7 @@ constexpr ProductValue kProductValues[] = {
 
 }  // namespace
 
-std::string SummaryLine(const std::string& path, PackageInspection& package) {
+std::string SummaryLine(const std::string& path, PackageCheck& package) {
     std::string line = OneLine(path);
     line += '\t';
     line += OneLine(package.Status());
@@ -30,7 +30,7 @@ std::string SummaryLine(const std::string& path, PackageInspection& package) {
     return line;
 }
 
-nlohmann::ordered_json JsonReport(const std::string& path, PackageInspection& package, std::string_view dateFormat) {
+nlohmann::ordered_json JsonReport(const std::string& path, PackageCheck& package, std::string_view dateFormat) {
     nlohmann::ordered_json report;
     report["path"] = path;
     report["loaded"] = package.Loaded();

@@ -4,16 +4,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tools/mvinfo/inspection.h"
+#include "tools/mvinfo/package_check.h"
 #include "tools/mvinfo/view_fields.h"
 
 // "PATH<TAB>STATUS<TAB>NAME<TAB>VERSION": the path as named, "ok" or the
 // load's messages, the product's name and version (empty when not loaded).
-std::string SummaryLine(const std::string& path, PackageInspection& package);
+std::string SummaryLine(const std::string& path, PackageCheck& package);
 
 // Keys keep the order they are added in. The load result, the product, the categories and the front text section
 // names; the caller adds what its options ask for.
-nlohmann::ordered_json JsonReport(const std::string& path, PackageInspection& package, std::string_view dateFormat);
+nlohmann::ordered_json JsonReport(const std::string& path, PackageCheck& package, std::string_view dateFormat);
 
 // "View: Prompt: value" for every field of every view given.
 std::vector<std::string> FieldsLines(const std::vector<ViewFields>& views);

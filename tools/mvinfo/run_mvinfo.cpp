@@ -6,7 +6,7 @@
 #include "config/config_file.h"
 #include "config/config_record.h"
 #include "shell/program_state.h"
-#include "tools/mvinfo/inspection.h"
+#include "tools/mvinfo/package_check.h"
 #include "tools/mvinfo/options.h"
 #include "tools/mvinfo/output_text.h"
 #include "tools/mvinfo/package_paths.h"
@@ -20,7 +20,7 @@
 namespace {
 
 // The section alone; a package without it is an error of its own.
-int WriteSection(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
+int WriteSection(const MvinfoOptions& options, const std::string& path, PackageCheck& package,
                  MvinfoStreams& streams) {
     if (!package.Loaded()) {
         streams.err << "mvinfo: " << OneLine(path) << ": " << OneLine(package.Status()) << '\n';
@@ -37,7 +37,7 @@ int WriteSection(const MvinfoOptions& options, const std::string& path, PackageI
 
 // Everything one package gives in the chosen form; the exit status it
 // asks for.
-int WritePackage(const MvinfoOptions& options, const std::string& path, PackageInspection& package,
+int WritePackage(const MvinfoOptions& options, const std::string& path, PackageCheck& package,
                  MvinfoStreams& streams) {
     if (options.form == OutputForm::Section) return WriteSection(options, path, package, streams);
 
@@ -104,7 +104,7 @@ int RunMvinfo(const std::vector<std::string>& arguments, const MvinfoFiles& file
     }
     SetFieldText(config.tempDir, workspace.Path());
 
-    PackageInspection package(files.dataDir);
+    PackageCheck package(files.dataDir);
     ProgressLine progress(streams.err, streams.errIsTerminal && found.packages.size() > 1);
     for (std::size_t i = 0; i < found.packages.size(); ++i) {
         const std::string& path = found.packages[i];

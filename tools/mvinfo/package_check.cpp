@@ -1,4 +1,4 @@
-#include "tools/mvinfo/inspection.h"
+#include "tools/mvinfo/package_check.h"
 
 #include "package/field_fetch.h"
 #include "package/load_package.h"
@@ -10,15 +10,15 @@ constexpr int kFullWidth = static_cast<int>(kFieldTextSize) - 1;
 
 }  // namespace
 
-PackageInspection::PackageInspection(std::string programDir) : programDir_(std::move(programDir)) {
+PackageCheck::PackageCheck(std::string programDir) : programDir_(std::move(programDir)) {
     InitPackageState(LoadedPackage());
 }
 
-PackageInspection::~PackageInspection() { FreePackageState(LoadedPackage()); }
+PackageCheck::~PackageCheck() { FreePackageState(LoadedPackage()); }
 
-PackageState& PackageInspection::State() { return LoadedPackage(); }
+PackageState& PackageCheck::State() { return LoadedPackage(); }
 
-bool PackageInspection::Load(const std::string& path) {
+bool PackageCheck::Load(const std::string& path) {
     PackageState& state = LoadedPackage();
     FreePackageState(state);
     InitPackageState(state);
@@ -39,7 +39,7 @@ bool PackageInspection::Load(const std::string& path) {
     return loaded_;
 }
 
-std::string PackageInspection::Status() const {
+std::string PackageCheck::Status() const {
     if (messages_.empty()) return loaded_ ? kOkStatus : "not loaded";
     std::string joined;
     for (const std::string& message : messages_) {
@@ -49,13 +49,13 @@ std::string PackageInspection::Status() const {
     return joined;
 }
 
-std::string PackageInspection::Value(std::string_view code) {
+std::string PackageCheck::Value(std::string_view code) {
     if (!loaded_) return {};
     const auto text = FetchField(LoadedPackage(), code, kFullWidth, 1);
     return text ? std::string(*text) : std::string();
 }
 
-std::vector<CategoryReport> PackageInspection::Categories() {
+std::vector<CategoryReport> PackageCheck::Categories() {
     std::vector<CategoryReport> categories;
     if (!loaded_) return categories;
     const PackageState& state = LoadedPackage();

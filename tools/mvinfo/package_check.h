@@ -19,13 +19,13 @@ struct CategoryReport {
 
 // Loads into the one package state of the run (the shell's, which the
 // views read); loading another package frees the one before, as the
-// program does. One inspection at a time.
-class PackageInspection {
+// program does. One check at a time.
+class PackageCheck {
 public:
-    explicit PackageInspection(std::string programDir);
-    ~PackageInspection();
-    PackageInspection(const PackageInspection&) = delete;
-    PackageInspection& operator=(const PackageInspection&) = delete;
+    explicit PackageCheck(std::string programDir);
+    ~PackageCheck();
+    PackageCheck(const PackageCheck&) = delete;
+    PackageCheck& operator=(const PackageCheck&) = delete;
 
     // True when the package is loaded (warnings included).
     bool Load(const std::string& path);
